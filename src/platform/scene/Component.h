@@ -7,6 +7,9 @@ namespace platform {
 
 class SceneObject;
 
+/// What an object keeps when it changes parent.
+enum class Keep { WorldPose, LocalPose };
+
 /// The steps that come round every frame.
 enum class FrameStep { PhysicsStep, Frame, AfterFrame, ImmediateGui, Count };
 
@@ -46,6 +49,8 @@ private:
     virtual void OnImmediateGui() { Skip(FrameStep::ImmediateGui); }
 
 protected:
+    /// Also on an inactive object.
+    virtual void OnParentChanged(Keep /*keep*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
     virtual void OnDisable() {}

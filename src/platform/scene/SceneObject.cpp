@@ -19,9 +19,13 @@ SceneObject::~SceneObject() {
     --Use<World>().objectCount;
 }
 
-SceneObject& SceneObject::Create(std::string name) { return *new SceneObject(std::move(name), nullptr); }
+SceneObject& SceneObject::Create(std::string name) {
+    return *new SceneObject(std::move(name), nullptr);
+}
 
-SceneObject& SceneObject::AddChild(std::string childName) { return *new SceneObject(std::move(childName), this); }
+SceneObject& SceneObject::AddChild(std::string childName) {
+    return *new SceneObject(std::move(childName), this);
+}
 
 void SceneObject::SetActive(bool value) {
     if (activeSelf == value) return;
@@ -29,7 +33,9 @@ void SceneObject::SetActive(bool value) {
     ApplyActive();
 }
 
-void SceneObject::Destroy(float delay) { Use<World>().DestroyLater(*this, delay); }
+void SceneObject::Destroy(float delay) {
+    Use<World>().DestroyLater(*this, delay);
+}
 
 void SceneObject::KeepAcrossLoads() {
     if (!parent) kept = true;
@@ -67,7 +73,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     return added;
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() { return parent ? parent->children : Use<World>().roots; }
+std::vector<SceneObject*>& SceneObject::Siblings() {
+    return parent ? parent->children : Use<World>().roots;
+}
 
 void SceneObject::Reparent(SceneObject* newParent, Keep keep) {
     for (const SceneObject* above = newParent; above; above = above->parent) {
@@ -85,10 +93,12 @@ void SceneObject::Reparent(SceneObject* newParent, Keep keep) {
     motion = {};
     InvalidatePose();
 
-    if (keep == Keep::LocalPose) return;
-    SetPosition(position).SetRotation(rotation);
-    const Vec3 above = parent ? parent->Scale() : Vec3(1);
-    SetLocalScale({Ratio(scale.x, above.x), Ratio(scale.y, above.y), Ratio(scale.z, above.z)});
+    if (keep == Keep::WorldPose) {
+        SetPosition(position).SetRotation(rotation);
+        const Vec3 above = parent ? parent->Scale() : Vec3(1);
+        SetLocalScale({Ratio(scale.x, above.x), Ratio(scale.y, above.y), Ratio(scale.z, above.z)});
+    }
+    for (const auto& component : components) component->OnParentChanged(keep);
 }
 
 void SceneObject::UpdateActive(std::vector<Component*>& changed) {

@@ -10,9 +10,6 @@
 
 namespace platform {
 
-/// What an object keeps when it changes parent.
-enum class Keep { WorldPose, LocalPose };
-
 /// A node of the scene: a transform with a parent, a layer, an active flag and components.
 /// Objects are freed only between frames, so a plain pointer or reference is good for the current call.
 class SceneObject final : public Tracked {
