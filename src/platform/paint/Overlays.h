@@ -49,7 +49,7 @@ public:
     void Paint(Painter& painter) const;
 
     /// The sorting layers, the bottom one first. Sorting on any other is a Failure.
-    std::vector<std::string> layers{"Default", "UI", "FTUE"};
+    std::vector<std::string> layers{"Default", "HealthBarLayer", "UI", "Loading", "FTUE"};
     /// Raised after the topmost overlay has been painted.
     Event<Painter&> onPainted;
 

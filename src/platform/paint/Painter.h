@@ -9,8 +9,8 @@
 namespace platform {
 
 class PaintDevice;
-class PictureCache;
-struct Picture;
+class RasterCache;
+struct Raster;
 
 /// How the world is seen in the frame being painted.
 struct PaintView {
@@ -63,22 +63,22 @@ public:
     void Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend = Blend::Alpha);
     /// The same for trails and beams, along which the sprite repeats where `uv` leaves 0..1.
     void TiledQuad(const Sprite& sprite, const PaintQuad& corners, Blend blend = Blend::Alpha);
-    void Quad(const Picture& picture, const PaintQuad& corners, Blend blend = Blend::Alpha);
+    void Quad(const Raster& raster, const PaintQuad& corners, Blend blend = Blend::Alpha);
 
     /// Fills `area` of the x-y plane of `pose` with the sprite, sharp at the size at which it appears.
     void Stretch(const Sprite& sprite, const Mat4& pose, const Rect& area, Color color);
-    /// Fills `area` with the part `uv` of a picture.
-    void Stretch(const Picture& picture, const Mat4& pose, const Rect& area, const Rect& uv, Color color);
+    /// Fills `area` with the part `uv` of a raster.
+    void Stretch(const Raster& raster, const Mat4& pose, const Rect& area, const Rect& uv, Color color);
 
     /// How many pixels of the target one unit of `pose` covers, along the longer of its x and y; 0 if out of sight.
     float PixelsPerUnit(const Mat4& pose) const;
-    PictureCache& Pictures() { return *pictures; }
+    RasterCache& Rasters() { return *rasters; }
 
 private:
     float FogShare(Vec3 position) const;
 
     std::unique_ptr<PaintDevice> device;
-    std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<RasterCache> rasters;
     PaintView view;
     PaintSpace space = PaintSpace::World;
     Mat4 toClip{1};
