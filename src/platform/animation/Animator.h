@@ -14,10 +14,11 @@ namespace platform {
 ///     animator.Loop("walk").Speed(1.5f);
 ///     animator.Once("throw").Then("idle");
 ///     animator.Once("die");
-///     animator.GoTo("die").When("isDie", true); // The first transition that holds wins, even over those after it
-///     animator.GoTo("walk").When("EnemyState", 1); // once it has been taken.
+///     animator.GoTo("die").When("isDie", true);
+///     animator.GoTo("walk").When("EnemyState", 1);
 ///     animator.GoTo("idle").From("walk").When("EnemyState", 0);
 ///
+/// The first transition that holds wins, and goes on shutting out the later ones while it holds: the dead stay dead.
 /// Deactivating the object puts it back in its first state; disabling the component only holds it still.
 class Animator final : public Poser {
 public:
@@ -48,7 +49,7 @@ public:
     int GetInteger(ParameterId parameter) const { return int(GetFloat(parameter)); }
     bool GetBool(ParameterId parameter) const { return GetFloat(parameter) != 0; }
     void SetFloat(ParameterId parameter, float value);
-    /// Eases toward `value` by the share that `seconds` are of `dampSeconds`.
+    /// Eases toward `value` for `seconds`; about two thirds of the way take `dampSeconds`.
     void SetFloat(ParameterId parameter, float value, float dampSeconds, float seconds);
     void SetInteger(ParameterId parameter, int value) { SetFloat(parameter, float(value)); }
     void SetBool(ParameterId parameter, bool value) { SetFloat(parameter, value); }
@@ -74,7 +75,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     void Apply(Pose& pose) const override;
     bool Moves(int node) const override;
@@ -87,11 +87,15 @@ private:
     void TakeTransition();
     bool Holds(const AnimatorTransition& transition) const;
     void Enter(size_t state, float fadeSeconds);
+    void FinishRound();
     /// Says whether the clip came to its end.
     bool Progress(Playback& playback, float seconds) const;
     float Length(const AnimatorState& state) const;
-    float BlendWeight(const AnimatorState& state, size_t source) const;
-    void MixInto(Pose& pose, const Playback& playback, float share) const;
+    /// Calls `visit` with each clip that plays in `state` and its weight; the weights add up to 1.
+    template <class Visit>
+    void ForEachClip(const AnimatorState& state, const Visit& visit) const;
+    /// `mixed` is the share that `pose` already holds.
+    void MixInto(Pose& pose, const Playback& playback, float share, float& mixed) const;
     void ApplyProperties() const;
 
     Playback current;

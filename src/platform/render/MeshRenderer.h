@@ -9,6 +9,9 @@ namespace platform {
 
 class Pose;
 
+/// The order in which posers apply.
+enum class PoserRank { Animation, Constraint };
+
 /// A component that moves the nodes of a model: an animator, or a constraint on top of it.
 class Poser : public Component {
 public:
@@ -39,17 +42,14 @@ public:
     // For posers and the display
 
     const ModelData& Data() const { return data; }
-    /// Posers apply in the order of their `rank`, the lowest first.
-    void AddPoser(const Poser& poser, int rank);
+    /// Call it again when the nodes that the poser moves have changed.
+    void AddPoser(const Poser& poser, PoserRank rank);
     /// Brings the objects of Node up to date. It costs nothing unless a poser moves one of them.
     void UpdateNodes();
-    bool IsPosed() const { return !posers.empty(); }
     /// Poses every node.
     void Evaluate(Pose& pose) const;
     /// The indices of the meshes that it draws.
     std::span<const int> Meshes() const { return meshes; }
-    /// The node at the object's origin, or kNoNode for the whole model.
-    int RootNode() const { return rootNode; }
 
     /// Every live renderer, in no particular order.
     static std::span<MeshRenderer* const> Live();
@@ -57,7 +57,7 @@ public:
 private:
     struct RankedPoser {
         Ref<const Poser> poser;
-        int rank;
+        PoserRank rank;
     };
     struct Follower {
         int node;
@@ -73,7 +73,7 @@ private:
     void ApplyPosers(Pose& pose) const;
 
     const ModelData& data;
-    const int rootNode;
+    const int rootNode; ///< The node at the object's origin, or kNoNode for the whole model.
     std::vector<int> meshes;
     std::vector<RankedPoser> posers;
     std::vector<Follower> followers;
