@@ -21,7 +21,7 @@ inline platform::Mesh BoxMesh(platform::Vec3 size, int node = 0, bool selfLit = 
         across[(face + 1) % 3] = 1;
         const Vec3 up = glm::cross(across, normal);
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(uint32_t(face * 4) + corner);
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
             const Vec3 position = (normal + across * corner.x + up * corner.y) * size * 0.5f;
             mesh.vertices.push_back({.position = position, .normal = normal, .selfLit = uint8_t(selfLit ? 255 : 0)});
         }

@@ -27,7 +27,8 @@ void Aim(Pose& pose, int node, int next, Vec3 point) {
 
 int ParentBone(const ModelData& model, int node) {
     const int parent = model.nodes[node].parent;
-    if (parent == kNoNode) Fail("the model \"" + model.name + "\" has no bone above \"" + model.nodes[node].name + "\"");
+    if (parent == kNoNode)
+        Fail("the model \"" + model.name + "\" has no bone above \"" + model.nodes[node].name + "\"");
     return parent;
 }
 
@@ -41,7 +42,9 @@ TwoBoneIk::TwoBoneIk(MeshRenderer& body, std::string_view tip)
     bendDirection = {glm::sign(body.Data().RestInModel(upper).position.x), -1, -0.3f};
 }
 
-void TwoBoneIk::OnCreate() { body->AddPoser(*this, PoserRank::Constraint); }
+void TwoBoneIk::OnCreate() {
+    body->AddPoser(*this, PoserRank::Constraint);
+}
 
 void TwoBoneIk::OnAfterFrame() {
     if (body) body->UpdateNodes();
@@ -67,7 +70,7 @@ void TwoBoneIk::Apply(Pose& pose) const {
     const Quat animatedUpper = pose.Local(upper).rotation;
     const Quat animatedLower = pose.Local(lower).rotation;
     Aim(pose, upper, lower, bentElbow);
-    Aim(pose, lower, end, goal);
+    Aim(pose, lower, end, shoulder + along * reach);
     pose.Local(upper).rotation = Slerp(animatedUpper, pose.Local(upper).rotation, weight);
     pose.Local(lower).rotation = Slerp(animatedLower, pose.Local(lower).rotation, weight);
 }
