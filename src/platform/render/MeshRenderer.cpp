@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/paint/Overlays.h"
 #include "platform/render/Pose.h"
 #include "platform/scene/SceneObject.h"
 
@@ -99,6 +100,7 @@ void MeshRenderer::ApplyPosers(Pose& pose) const {
 std::span<MeshRenderer* const> MeshRenderer::Live() { return Use<MeshRenderers>().live; }
 
 void MeshRenderer::OnEnable() {
+    onCanvas = RootPlane(Object()) != nullptr;
     auto& live = Use<MeshRenderers>().live;
     liveIndex = live.size();
     live.push_back(this);

@@ -22,7 +22,8 @@ public:
 };
 
 /// Draws a model, static or skinned, at its object. Its parts, as `materials` counts them, are the model's meshes.
-/// Under a canvas it is drawn in that canvas's order, in a studio light.
+/// Enabled under a canvas, it is a figure: drawn over that canvas in a studio light, a local unit to the pixel, and seen
+/// along +z.
 class MeshRenderer final : public Renderer {
 public:
     /// With `node`, it draws only that node and what hangs below it, with the node's origin at the object's.
@@ -46,6 +47,7 @@ public:
     void AddPoser(const Poser& poser, PoserRank rank);
     /// Brings the objects of Node up to date. It costs nothing unless a poser moves one of them.
     void UpdateNodes();
+    bool IsOnCanvas() const { return onCanvas; }
     /// Poses every node.
     void Evaluate(Pose& pose) const;
     /// The indices of the meshes that it draws.
@@ -79,6 +81,7 @@ private:
     std::vector<Follower> followers;
     std::vector<int> followedNodes; ///< The moving followers' nodes and all above them, parents first.
     bool followersChanged = false;
+    bool onCanvas = false;
     size_t liveIndex = 0;
 };
 
