@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -46,9 +47,10 @@ struct Video {
 };
 
 [[noreturn]] void FailWithoutGl() {
-    Fail(fmt::format("OpenGL ES 3 is not available ({}); install a graphics driver, or Mesa's libegl-mesa0, libgles2 "
-                     "and libgl1-mesa-dri",
-                     SDL_GetError()));
+    Fail(
+        fmt::format("OpenGL ES 3 is not available ({}); install a graphics driver, or Mesa's libegl-mesa0, libgles2 "
+                    "and libgl1-mesa-dri",
+                    SDL_GetError()));
 }
 
 PixelSize DesktopFittingSize() {
