@@ -1,13 +1,19 @@
 #include "cast/Cast.h"
 
-#include "kit/Kit.h"
+#include "cast/Bosses.h"
+#include "cast/Guns.h"
+#include "cast/Robots.h"
+#include "cast/SmallThings.h"
+#include "cast/Tavro.h"
+#include "cast/Zumbit.h"
+#include "kit/Glb.h"
 
 namespace art {
 
 void WriteCast(const std::filesystem::path& folder) {
-    const Mesh face = Extrude(Star(5, 0.42f, 0.2f), 0.34f);
-    const Mesh disc = RoundedCylinder(0.7f, 0.24f, 0.06f, 10).Centered().Aim(kForward);
-    WriteGlb(Model("coin", disc.Paint(palette::kGold) + face.Paint(palette::kYellow)), folder);
+    for (const auto& group : {{Tavro(), Zumbit()}, Robots(), Bosses(), Guns(), SmallThings()}) {
+        for (const Model& model : group) WriteGlb(model, folder);
+    }
 }
 
 } // namespace art

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kit/Model.h"
+
+namespace art {
+
+/// The buggy with headlight eyes.
+Model Zumbit();
+
+} // namespace art
