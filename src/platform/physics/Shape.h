@@ -41,6 +41,6 @@ struct Touch {
 };
 
 /// Where `mover` first touches `still` as it moves by `motion`, which may be zero. Shapes that overlap touch at once.
-std::optional<Touch> FirstTouch(Shape mover, Vec3 motion, const Shape& still);
+std::optional<Touch> FirstTouch(Shape mover, Vec3 motion, Shape still);
 
 } // namespace platform
