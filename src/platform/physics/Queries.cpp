@@ -1,6 +1,7 @@
 #include "platform/physics/Queries.h"
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
 
 namespace platform::physics {
 

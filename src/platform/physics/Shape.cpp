@@ -19,8 +19,12 @@ struct NearestPoints {
     Vec3 second;
 };
 
-btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 btTransform PoseOf(const Shape& shape) {
     const Quat& q = shape.rotation;
@@ -28,11 +32,15 @@ btTransform PoseOf(const Shape& shape) {
 }
 
 /// A box without Bullet's margin, so that it may be as thin as a line.
-struct Core : btBoxShape {
-    explicit Core(const Shape& shape) : btBoxShape({1, 1, 1}) { setImplicitShapeDimensions(ToBullet(shape.halfCore)); }
-};
+btBoxShape CoreOf(const Shape& shape) {
+    btBoxShape core(btVector3(1, 1, 1));
+    core.setImplicitShapeDimensions(ToBullet(shape.halfCore));
+    return core;
+}
 
-bool IsSphere(const Shape& shape) { return shape.halfCore == Vec3(0); }
+bool IsSphere(const Shape& shape) {
+    return shape.halfCore == Vec3(0);
+}
 
 Vec3 ClosestCorePoint(const Shape& shape, Vec3 point) {
     const Vec3 local = glm::conjugate(shape.rotation) * (point - shape.center);
@@ -43,8 +51,8 @@ NearestPoints BetweenCores(const Shape& first, const Shape& second) {
     if (IsSphere(first)) return {first.center, ClosestCorePoint(second, first.center)};
     if (IsSphere(second)) return {ClosestCorePoint(first, second.center), second.center};
 
-    const Core firstCore(first);
-    const Core secondCore(second);
+    const btBoxShape firstCore = CoreOf(first);
+    const btBoxShape secondCore = CoreOf(second);
     btGjkEpaSolver2::sResults found;
     const btVector3 guess = ToBullet(first.center - second.center);
     if (btGjkEpaSolver2::Distance(&firstCore, PoseOf(first), &secondCore, PoseOf(second), guess, found)) {
@@ -71,7 +79,9 @@ Bounds Shape::WorldBounds() const {
     return {center - extent, center + extent};
 }
 
-Vec3 Shape::ClosestPoint(Vec3 point) const { return Reach(ClosestCorePoint(*this, point), point, radius); }
+Vec3 Shape::ClosestPoint(Vec3 point) const {
+    return Reach(ClosestCorePoint(*this, point), point, radius);
+}
 
 // Conservative advancement: convex shapes cannot touch before the mover has crossed the gap between them.
 std::optional<Touch> FirstTouch(Shape mover, Vec3 motion, Shape still) {
