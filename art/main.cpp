@@ -8,6 +8,7 @@
 
 #include "cast/Cast.h"
 #include "sounds/Sounds.h"
+#include "world/World.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Department {
 
 constexpr Department kDepartments[] = {
     {"models", art::WriteCast},
+    {"models", art::WriteWorld},
     {"sounds", art::WriteSounds},
 };
 
