@@ -61,7 +61,7 @@ enum class Facing {
 struct ParticleSettings {
     // Look
     Sprite sprite;
-    std::vector<Model> models; ///< In place of a sprite: each particle is one of these, lit and tumbling.
+    std::vector<Model> models; ///< In place of a sprite, in the world: each particle is one of them, lit and tumbling.
     Blend blend = Blend::Alpha;
     Facing facing = Facing::Camera;
     float stretch = 0;   ///< With Facing::Heading: longer by the way it covers in this time.

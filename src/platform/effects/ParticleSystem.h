@@ -5,6 +5,8 @@
 
 namespace platform {
 
+struct LooseModel;
+
 enum class Children { Included, Untouched };
 
 /// Gives off sprites or models, in the world or on a canvas. It affects nothing but the picture.
@@ -45,6 +47,7 @@ private:
     void StartShowing();
     void StopShowing();
     void PaintSprites(Painter& painter, Vec3 right, Vec3 up) const;
+    void GatherModels(std::vector<LooseModel>& models) const;
 
     std::vector<ParticleBatch> batches; ///< Oldest first.
     double now = 0;                     ///< Its own clock, which runs at `simulationSpeed`.

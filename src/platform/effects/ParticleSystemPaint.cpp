@@ -1,6 +1,7 @@
 // How a system's particles reach the picture: painted in the world or among the canvases, or drawn as models.
 
 #include "platform/effects/ParticleSystem.h"
+#include "platform/render/LooseModels.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -27,11 +28,17 @@ Plane PlaneOf(const Particle& particle, Facing facing, Plane view) {
 } // namespace
 
 void ParticleSystem::StartShowing() {
-    if (isOnCanvas || settings.sorting) return Use<Overlays>().Add(*this, *this);
-    Use<WorldPaints>().Add(*this);
+    if (!settings.models.empty()) {
+        Use<LooseModels>().onGather.Add(*this, [this](std::vector<LooseModel>& models) { GatherModels(models); });
+    } else if (isOnCanvas || settings.sorting) {
+        Use<Overlays>().Add(*this, *this);
+    } else {
+        Use<WorldPaints>().Add(*this);
+    }
 }
 
 void ParticleSystem::StopShowing() {
+    if (!settings.models.empty()) return Use<LooseModels>().onGather.Remove(*this);
     Use<Overlays>().Remove(*this);
     Use<WorldPaints>().Remove(*this);
 }
@@ -60,7 +67,7 @@ void ParticleSystem::PaintOverlay(Painter& painter) {
 }
 
 void ParticleSystem::PaintSprites(Painter& painter, Vec3 right, Vec3 up) const {
-    if (batches.empty() || !settings.models.empty()) return;
+    if (batches.empty()) return;
     const Vec2 native = settings.sprite.Size();
     const float aspect = settings.sprite ? Ratio(native.y, native.x) : 1;
     for (const Particle& particle : Particles()) {
@@ -73,6 +80,14 @@ void ParticleSystem::PaintSprites(Painter& painter, Vec3 right, Vec3 up) const {
                               {corner + along + across, {1, 1}, particle.color},
                               {corner + across, {0, 1}, particle.color}}};
         painter.Quad(settings.sprite, quad, settings.blend);
+    }
+}
+
+void ParticleSystem::GatherModels(std::vector<LooseModel>& models) const {
+    for (const Particle& particle : Particles()) {
+        const Mat4 pose =
+            PoseMatrix(particle.position, AngleAxis(particle.angle, particle.tumbleAxis), Vec3(particle.size));
+        models.push_back({settings.models[particle.model].Data(), pose, particle.color});
     }
 }
 

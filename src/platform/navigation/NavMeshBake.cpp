@@ -37,7 +37,7 @@ Bounds GridAround(std::span<const Shape> boxes) {
     Bounds grid = boxes.front().WorldBounds();
     float lowestTop = grid.max.y;
     for (const Shape& box : boxes) {
-        grid = grid.Joined(box.WorldBounds());
+        grid.Include(box.WorldBounds());
         lowestTop = std::min(lowestTop, box.WorldBounds().max.y);
     }
     grid.min.y = lowestTop + kGridLift - (std::ceil((lowestTop - grid.min.y) / kCellHeight) + 1) * kCellHeight;

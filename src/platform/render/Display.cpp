@@ -5,6 +5,7 @@
 #include "platform/paint/Painter.h"
 #include "platform/paint/WorldPaints.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LooseModels.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/passes/FigurePass.h"
 #include "platform/render/passes/SkyPass.h"
@@ -67,6 +68,9 @@ private:
         for (const MeshRenderer* renderer : MeshRenderer::Live()) {
             if (!renderer->IsOnCanvas()) list.Add(*renderer, renderer->Object().DrawnMatrix());
         }
+        std::vector<LooseModel> loose;
+        Use<LooseModels>().onGather(loose);
+        for (const LooseModel& model : loose) list.Add(model);
 
         // A screen that is only paint has no edges to smooth.
         const bool outdoors = Lighting::Current() != nullptr;
@@ -103,7 +107,9 @@ Display::Display(PixelSize size) : passes(std::make_unique<Passes>()) {
 
 Display::~Display() = default;
 
-PixelSize Display::Size() const { return passes->Picture().Size(); }
+PixelSize Display::Size() const {
+    return passes->Picture().Size();
+}
 
 void Display::Resize(PixelSize size) {
     if (size != Size()) passes->Resize(size);
@@ -118,7 +124,9 @@ Picture Display::Capture() {
     return picture;
 }
 
-void Display::Finish() { glFinish(); }
+void Display::Finish() {
+    glFinish();
+}
 
 void Display::CopyToWindow(glm::ivec2 corner) {
     const PixelSize size = Size();
@@ -129,6 +137,8 @@ void Display::CopyToWindow(glm::ivec2 corner) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-size_t Display::TrianglesDrawn() const { return passes->triangles; }
+size_t Display::TrianglesDrawn() const {
+    return passes->triangles;
+}
 
 } // namespace platform

@@ -7,8 +7,12 @@
 namespace platform {
 namespace {
 
-Vec3 Between(Vec3 from, Vec3 to, float t) { return Lerp(from, to, t); }
-Quat Between(Quat from, Quat to, float t) { return Nlerp(from, to, t); }
+Vec3 Between(Vec3 from, Vec3 to, float t) {
+    return Lerp(from, to, t);
+}
+Quat Between(Quat from, Quat to, float t) {
+    return Nlerp(from, to, t);
+}
 
 template <class T>
 T SampleChannel(const Channel<T>& channel, float seconds, const T& unkeyed) {
@@ -22,23 +26,6 @@ T SampleChannel(const Channel<T>& channel, float seconds, const T& unkeyed) {
 }
 
 } // namespace
-
-void Bounds::Include(Vec3 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-}
-
-void Bounds::Include(const Bounds& other) {
-    min = glm::min(min, other.min);
-    max = glm::max(max, other.max);
-}
-
-Bounds Bounds::Moved(const Mat4& matrix) const {
-    const Vec3 center = matrix * Vec4(Center(), 1);
-    Vec3 half;
-    for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * HalfSize()[axis];
-    return {center - half, center + half};
-}
 
 NodePose NodePose::operator*(const NodePose& child) const {
     return {position + rotation * (scale * child.position), rotation * child.rotation, scale * child.scale};

@@ -2,29 +2,15 @@
 // What a model file holds, in the game's axes.
 
 #include <array>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/core/Bounds.h"
 
 namespace platform {
 
 constexpr int kNoNode = -1;
 constexpr size_t kMostJoints = 48;
-
-/// A box along the axes; empty until it has taken in a point.
-struct Bounds {
-    Vec3 min{std::numeric_limits<float>::max()};
-    Vec3 max{std::numeric_limits<float>::lowest()};
-
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 HalfSize() const { return (max - min) * 0.5f; }
-    void Include(Vec3 point);
-    void Include(const Bounds& other);
-    /// The box around this one once `matrix` has moved it.
-    Bounds Moved(const Mat4& matrix) const;
-};
 
 /// A node's place relative to its parent.
 struct NodePose {

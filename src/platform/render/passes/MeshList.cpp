@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/render/LooseModels.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace platform {
@@ -53,6 +54,16 @@ void MeshList::Add(const MeshRenderer& renderer, Mat4 toWorld) {
     if (renderer.isBackdrop) toWorld[3] += Vec4(view.eye.x, 0, view.eye.z, 0);
     posed = false;
     for (const int index : renderer.Meshes()) AddMesh(renderer, index, toWorld);
+}
+
+void MeshList::Add(const LooseModel& model) {
+    for (const Mesh& mesh : model.data.meshes) {
+        const Mat4 meshToWorld = model.toWorld * model.data.RestInModel(mesh.node).Matrix();
+        const Bounds box = mesh.bounds.Moved(meshToWorld);
+        if (!inView.Touches(box)) continue;
+        seen.push_back({&mesh, {.toWorld = RowsOf(meshToWorld), .tint = model.tint, .rim = 1, .fog = 1}});
+        seenBounds.Include(box);
+    }
 }
 
 void MeshList::AddMesh(const MeshRenderer& renderer, int index, const Mat4& toWorld) {

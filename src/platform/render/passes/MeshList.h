@@ -6,6 +6,7 @@
 namespace platform {
 
 class MeshRenderer;
+struct LooseModel;
 
 /// The first three rows of a matrix, as the shaders take it.
 using MatrixRows = std::array<Vec4, 3>;
@@ -33,6 +34,7 @@ public:
     void Begin(const SceneView& view);
     /// `toWorld` stands for the matrix of the renderer's object.
     void Add(const MeshRenderer& renderer, Mat4 toWorld);
+    void Add(const LooseModel& model);
 
     std::vector<MeshDraw> seen;
     std::vector<MeshDraw> casters;
