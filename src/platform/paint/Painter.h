@@ -83,6 +83,7 @@ private:
     PaintSpace space = PaintSpace::World;
     Mat4 toClip{1};
     Vec2 targetPixels;
+    std::optional<Vec4> scissor; ///< The clip: left, bottom, right and top in clip space.
 };
 
 } // namespace platform

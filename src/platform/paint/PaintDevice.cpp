@@ -1,0 +1,170 @@
+#include "platform/paint/PaintDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/Failure.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kBatchQuads = 4096;
+
+// Fragments are shaded in software where there is no GPU, so all that can be is done per vertex, on the CPU.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 clipPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    gl_Position = clipPosition;
+    uv = vertexUv;
+    color = vertexColor;
+})";
+
+constexpr const char* kTexturedShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 fragment;
+void main() { fragment = texture(picture, uv) * color; })";
+
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+in vec4 color;
+out vec4 fragment;
+void main() { fragment = color; })";
+
+GLuint LinkProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) Fail("the driver refused the painter's shaders");
+    return program;
+}
+
+std::vector<GLushort> QuadIndices() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < kBatchQuads; ++quad) {
+        for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(GLushort(4 * quad + corner));
+    }
+    return indices;
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PaintDevice::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+} // namespace
+
+PaintDevice::PaintDevice() : texturedProgram(LinkProgram(kTexturedShader)), plainProgram(LinkProgram(kPlainShader)) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+
+    const std::vector<GLushort> indices = QuadIndices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    DescribeAttribute(0, 4, GL_FLOAT, offsetof(Vertex, clipPosition));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindVertexArray(0);
+}
+
+PaintDevice::~PaintDevice() {
+    glDeleteTextures(GLsizei(textures.size()), textures.data());
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(plainProgram);
+    glDeleteProgram(texturedProgram);
+}
+
+Vec2 PaintDevice::Begin() {
+    GLint box[4];
+    glGetIntegerv(GL_VIEWPORT, box);
+    viewport = {Vec2(box[0], box[1]), Vec2(box[0] + box[2], box[1] + box[3])};
+    return viewport.Size();
+}
+
+void PaintDevice::Add(const State& quadState, const std::array<Vertex, 4>& quad) {
+    if (quadState != state || vertices.size() == 4 * kBatchQuads) Draw();
+    state = quadState;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+void PaintDevice::Flush() {
+    Draw();
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+PaintDevice::Texture PaintDevice::CreateTexture(glm::ivec2 size, bool repeats) {
+    Texture& texture = textures.emplace_back();
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return texture;
+}
+
+void PaintDevice::Upload(Texture texture, glm::ivec2 corner, const Bitmap& bitmap) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.texels.data());
+}
+
+void PaintDevice::Draw() {
+    if (vertices.empty()) return;
+    ApplyState();
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    vertices.clear();
+}
+
+void PaintDevice::ApplyState() const {
+    glUseProgram(state.texture ? texturedProgram : plainProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glDisable(GL_CULL_FACE);
+    Switch(GL_BLEND, state.blends);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, state.testsDepth);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    Switch(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (!state.scissor) return;
+
+    const auto toPixel = [this](float x, float y) {
+        return glm::ivec2(glm::round(viewport.Center() + Vec2(x, y) * viewport.Size() / 2.0f));
+    };
+    const glm::ivec2 corner = toPixel(state.scissor->x, state.scissor->y);
+    const glm::ivec2 size = glm::max(toPixel(state.scissor->z, state.scissor->w) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/paint/Painter.h"
+
+#include "platform/input/Input.h"
+#include "platform/paint/RasterCache.h"
+
+namespace platform {
+namespace {
+
+/// What comes close to the eye is soon gone, and is not worth a raster of more than twice its native resolution.
+constexpr float kLargestWorldScale = 2;
+/// How far beyond the edge of the view, in half views, something's origin may be while part of it still shows.
+constexpr float kViewMargin = 3;
+
+Mat4 ScreenToClip() { return PoseMatrix({-1, -1, 0}, {}, Vec3(2.0f / kReferenceScreen, 0)); }
+
+/// Additive paint is premultiplied paint that hides nothing, so both kinds share a batch.
+Texel Premultiplied(Color color, Blend blend) {
+    color = glm::clamp(color, 0.0f, 1.0f);
+    const Vec4 levels = Vec4(Vec3(color) * color.a, blend == Blend::Alpha ? color.a : 0) * 255.0f + 0.5f;
+    return {uint8_t(levels.r), uint8_t(levels.g), uint8_t(levels.b), uint8_t(levels.a)};
+}
+
+/// Whether the whole quad lies beyond one edge of `bounds`: left, bottom, right and top in clip space.
+bool IsOutside(const std::array<PaintDevice::Vertex, 4>& quad, Vec4 bounds) {
+    unsigned beyondAll = ~0u;
+    for (const PaintDevice::Vertex& vertex : quad) {
+        const Vec4& p = vertex.clipPosition;
+        const Vec4 edges = bounds * p.w;
+        beyondAll &= (p.x <= edges.x) | (p.y <= edges.y) << 1 | (p.x >= edges.z) << 2 | (p.y >= edges.w) << 3;
+    }
+    return beyondAll != 0;
+}
+
+} // namespace
+
+Painter::Painter() : device(std::make_unique<PaintDevice>()), rasters(std::make_unique<RasterCache>(*device)) {}
+
+Painter::~Painter() = default;
+
+void Painter::Begin(const PaintView& newView) {
+    view = newView;
+    targetPixels = device->Begin();
+    rasters->Begin(targetPixels.y / kReferenceScreen.y);
+    SetSpace(PaintSpace::World);
+    SetClip({});
+}
+
+void Painter::Flush() { device->Flush(); }
+
+void Painter::SetSpace(PaintSpace value) {
+    space = value;
+    toClip = space == PaintSpace::Screen ? ScreenToClip() : view.worldToClip;
+}
+
+void Painter::SetClip(const std::optional<Rect>& area) {
+    scissor.reset();
+    if (area) scissor = Vec4(area->min / kReferenceScreen, area->max / kReferenceScreen) * 2.0f - 1.0f;
+}
+
+void Painter::Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {
+    Quad(rasters->RasterFor(sprite, rasters->ScreenScale()), corners, blend);
+}
+
+void Painter::TiledQuad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {
+    Quad(rasters->TileFor(sprite), corners, blend);
+}
+
+void Painter::Quad(const Raster& raster, const PaintQuad& corners, Blend blend) {
+    std::array<PaintDevice::Vertex, 4> quad;
+    bool shows = false;
+    bool opaque = raster.opaque;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const auto& [position, uv, color] = corners[i];
+        const Texel paint = Premultiplied({Vec3(color), color.a * FogShare(position)}, blend);
+        quad[i] = {toClip * Vec4(position, 1), PointIn(raster.uv, uv), paint};
+        shows |= paint != Texel{};
+        opaque &= paint[3] == 255;
+    }
+    if (!shows || IsOutside(quad, scissor.value_or(Vec4(-1, -1, 1, 1)))) return;
+    device->Add({raster.texture, !opaque, space == PaintSpace::World, scissor}, quad);
+}
+
+void Painter::Stretch(const Sprite& sprite, const Mat4& pose, const Rect& area, Color color) {
+    Vec2 pixels = area.Size() * PixelsPerUnit(pose);
+    if (color.a <= 0 || pixels.x == 0 || pixels.y == 0) return;
+    if (space != PaintSpace::Screen) {
+        pixels = glm::min(pixels, sprite.Size() * rasters->ScreenScale() * kLargestWorldScale);
+    }
+    Stretch(rasters->RasterFor(sprite, pixels), pose, area, kWholeRaster, color);
+}
+
+void Painter::Stretch(const Raster& raster, const Mat4& pose, const Rect& area, const Rect& uv, Color color) {
+    // Only the inked part is painted. The source may be a mere line, as in the middle of some sliced sprites.
+    const Rect inked = Intersection(uv, raster.inked);
+    if (inked.Size().x < 0 || inked.Size().y < 0) return;
+    const Vec2 cutBefore = inked.min - uv.min;
+    const Vec2 cutAfter = uv.max - inked.max;
+    const Vec2 unitsPerUv{Ratio(area.Size().x, uv.Size().x), Ratio(area.Size().y, uv.Size().y)};
+    const Rect painted{area.min + cutBefore * unitsPerUv, area.max - cutAfter * unitsPerUv};
+
+    const auto corner = [&](float x, float y) {
+        return PaintVertex{pose * Vec4(PointIn(painted, {x, y}), 0, 1), PointIn(inked, {x, y}), color};
+    };
+    Quad(raster, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
+float Painter::PixelsPerUnit(const Mat4& pose) const {
+    if (space == PaintSpace::Screen) {
+        return std::max(glm::length(Vec2(pose[0])), glm::length(Vec2(pose[1]))) * rasters->ScreenScale();
+    }
+    const Vec4 origin = toClip * pose[3];
+    const bool inSight = std::max(std::abs(origin.x), std::abs(origin.y)) < origin.w * kViewMargin;
+    if (!inSight || FogShare(pose[3]) == 0) return 0;
+    const float unit = std::max(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])));
+    return unit * std::abs((toClip * Vec4(view.up, 0)).y) / origin.w * targetPixels.y / 2;
+}
+
+float Painter::FogShare(Vec3 position) const {
+    if (space != PaintSpace::World || view.fogEnd <= view.fogStart) return 1;
+    return Clamp01((view.fogEnd - glm::distance(position, view.eye)) / (view.fogEnd - view.fogStart));
+}
+
+} // namespace platform

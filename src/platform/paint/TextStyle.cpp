@@ -1,0 +1,12 @@
+#include "platform/paint/TextStyle.h"
+
+#include "platform/paint/Preloads.h"
+#include "platform/scene/Engine.h"
+
+namespace platform {
+
+void TextStyle::Preload(std::string_view characters, float smallest, float largest) const {
+    Use<Preloads>().glyphs.insert({std::string(characters), outlineWidth, smallest, largest});
+}
+
+} // namespace platform
