@@ -11,6 +11,10 @@ constexpr float kLargestWorldScale = 2;
 /// How far beyond the edge of the view, in half views, something's origin may be while part of it still shows.
 constexpr float kViewMargin = 3;
 
+const Vec4 kWholeView{-1, -1, 1, 1};
+
+Vec4 ClipBounds(const Rect& area) { return Vec4(area.min / kReferenceScreen, area.max / kReferenceScreen) * 2.0f - 1.0f; }
+
 Mat4 ScreenToClip() { return PoseMatrix({-1, -1, 0}, {}, Vec3(2.0f / kReferenceScreen, 0)); }
 
 /// Additive paint is premultiplied paint that hides nothing, so both kinds share a batch.
@@ -53,8 +57,13 @@ void Painter::SetSpace(PaintSpace value) {
 }
 
 void Painter::SetClip(const std::optional<Rect>& area) {
-    scissor.reset();
-    if (area) scissor = Vec4(area->min / kReferenceScreen, area->max / kReferenceScreen) * 2.0f - 1.0f;
+    scissor = area ? std::optional(ClipBounds(*area)) : std::nullopt;
+}
+
+bool Painter::Shows(const Rect& area) const {
+    const Vec4 own = ClipBounds(area);
+    const Vec4 shown = scissor.value_or(kWholeView);
+    return own.x < shown.z && own.y < shown.w && own.z > shown.x && own.w > shown.y;
 }
 
 void Painter::Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {
@@ -76,7 +85,7 @@ void Painter::Quad(const Raster& raster, const PaintQuad& corners, Blend blend) 
         shows |= paint != Texel{};
         opaque &= paint[3] == 255;
     }
-    if (!shows || IsOutside(quad, scissor.value_or(Vec4(-1, -1, 1, 1)))) return;
+    if (!shows || IsOutside(quad, scissor.value_or(kWholeView))) return;
     device->Add({raster.texture, !opaque, space == PaintSpace::World, scissor}, quad);
 }
 

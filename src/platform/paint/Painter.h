@@ -58,6 +58,8 @@ public:
     void SetSpace(PaintSpace value);
     /// Paints only inside `area`, in reference pixels.
     void SetClip(const std::optional<Rect>& area);
+    /// Whether any of `area`, in reference pixels, is on the screen and inside the clip.
+    bool Shows(const Rect& area) const;
 
     /// Paints with the sprite at its native resolution, which suits particles.
     void Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend = Blend::Alpha);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/paint/Overlays.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 
 class Camera;
 class Graphic;
-class UiRect;
 struct Placement;
+
+using GraphicVisitor = std::function<void(Graphic&, const Placement&)>;
 
 /// Paints the graphics below it, parents before children, and lets them take hits; disabled, it does neither.
 ///
@@ -31,20 +33,24 @@ public:
     bool SortsItself() const { return hasOwnSorting || IsRoot(); }
 
     /// Calls `visit` with each enabled graphic that is painted in this canvas's turn, the bottom one first.
-    void VisitGraphics(const std::function<void(Graphic&, const Placement&)>& visit) const;
+    void VisitGraphics(const GraphicVisitor& visit) const;
 
 private:
-    friend class CanvasFollower;
-
     void OnCreate() override;
     void OnEnable() override;
+    void OnAfterFrame() override { FollowCamera(); }
     void OnDisable() override;
     void PaintOverlay(Painter& painter) override;
     void FollowCamera();
+    void SetWorldScale(float unitsPerPixel);
 
     Ref<Camera> camera;
+    mutable Ref<UiRect> rect;
     Sorting sorting;
     bool hasOwnSorting = false;
 };
+
+/// The graphics of every canvas that is shown, the bottom one first.
+void VisitAllGraphics(const GraphicVisitor& visit);
 
 } // namespace platform

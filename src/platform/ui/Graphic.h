@@ -34,6 +34,8 @@ public:
     virtual bool ClipsChildren() const { return false; }
 
 private:
+    void OnCreate() final { GetRect(); }
+
     mutable Ref<UiRect> rect;
 };
 

@@ -14,8 +14,8 @@ public:
     /// Gives its own rectangle the length that the children need: a row's width, a column's or grid's height.
     bool fitsContent = false;
 
-    /// Arranges the children now.
-    void Apply();
+    /// Arranges the children now, and says whether that changed anything.
+    bool Apply();
 
 protected:
     struct Arrangement {
@@ -36,6 +36,8 @@ private:
 
         bool operator==(const Placed&) const = default;
     };
+
+    Rect Room() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -39,6 +39,7 @@ private:
     /// Follows a change of either size.
     void Fit();
     void ScrollTo(float pixels);
+    void PlaceContent();
     void Glide(float seconds);
 
     float range = 0;      ///< Pixels from end to end.
