@@ -2,15 +2,13 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/core/Failure.h"
-
 namespace platform {
 namespace {
 
 constexpr size_t kBatchQuads = 4096;
 
 // Fragments are shaded in software where there is no GPU, so all that can be is done per vertex, on the CPU.
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 clipPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -22,7 +20,7 @@ void main() {
     color = vertexColor;
 })";
 
-constexpr const char* kTexturedShader = R"(#version 300 es
+constexpr const char* kTexturedShader = R"(
 precision highp float;
 uniform highp sampler2D picture;
 in vec2 uv;
@@ -30,27 +28,11 @@ in vec4 color;
 out vec4 fragment;
 void main() { fragment = texture(picture, uv) * color; })";
 
-constexpr const char* kPlainShader = R"(#version 300 es
+constexpr const char* kPlainShader = R"(
 precision highp float;
 in vec4 color;
 out vec4 fragment;
 void main() { fragment = color; })";
-
-GLuint LinkProgram(const char* fragmentShader) {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) Fail("the driver refused the painter's shaders");
-    return program;
-}
 
 std::vector<GLushort> QuadIndices() {
     std::vector<GLushort> indices;
@@ -66,33 +48,26 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 } // namespace
 
-PaintDevice::PaintDevice() : texturedProgram(LinkProgram(kTexturedShader)), plainProgram(LinkProgram(kPlainShader)) {
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
+PaintDevice::PaintDevice()
+    : texturedProgram(LinkProgram(kVertexShader, kTexturedShader)),
+      plainProgram(LinkProgram(kVertexShader, kPlainShader)) {
     glBindVertexArray(vertexArray);
 
     const std::vector<GLushort> indices = QuadIndices();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     DescribeAttribute(0, 4, GL_FLOAT, offsetof(Vertex, clipPosition));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBindVertexArray(0);
-}
-
-PaintDevice::~PaintDevice() {
-    glDeleteTextures(GLsizei(textures.size()), textures.data());
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(plainProgram);
-    glDeleteProgram(texturedProgram);
 }
 
 Vec2 PaintDevice::Begin() {
@@ -117,8 +92,7 @@ void PaintDevice::Flush() {
 }
 
 PaintDevice::Texture PaintDevice::CreateTexture(glm::ivec2 size, bool repeats) {
-    Texture& texture = textures.emplace_back();
-    glGenTextures(1, &texture);
+    const Texture texture = textures.emplace_back(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);

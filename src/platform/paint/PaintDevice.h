@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/paint/Bitmap.h"
+#include "platform/render/passes/GlObjects.h"
 
 namespace platform {
 
@@ -30,9 +31,6 @@ public:
     };
 
     PaintDevice();
-    ~PaintDevice();
-    PaintDevice(const PaintDevice&) = delete;
-    PaintDevice& operator=(const PaintDevice&) = delete;
 
     /// Notes the current viewport, and returns its size.
     Vec2 Begin();
@@ -48,12 +46,12 @@ private:
     void Draw();
     void ApplyState() const;
 
-    unsigned texturedProgram = 0;
-    unsigned plainProgram = 0;
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    std::vector<Texture> textures;
+    GlObject texturedProgram;
+    GlObject plainProgram;
+    GlObject vertexArray{GlObject::Kind::VertexArray};
+    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+    std::vector<GlObject> textures;
 
     Rect viewport;
     State state;

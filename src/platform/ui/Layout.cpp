@@ -66,9 +66,13 @@ Rect Layout::Room() const {
     return {area.min + Vec2(padding.left, padding.bottom), area.max - Vec2(padding.right, padding.top)};
 }
 
-void Layout::OnEnable() { Use<LiveLayouts>().layouts.push_back(this); }
+void Layout::OnEnable() {
+    Use<LiveLayouts>().layouts.push_back(this);
+}
 
-void Layout::OnDisable() { std::erase(Use<LiveLayouts>().layouts, this); }
+void Layout::OnDisable() {
+    std::erase(Use<LiveLayouts>().layouts, this);
+}
 
 Layout::Arrangement RowLayout::Arrange(const std::vector<Vec2>& ownSizes, Vec2 room) const {
     if (ownSizes.empty()) return {};
@@ -80,12 +84,12 @@ Layout::Arrangement RowLayout::Arrange(const std::vector<Vec2>& ownSizes, Vec2 r
 
     Arrangement row;
     row.size[along] = gaps;
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         row.size[along] += size[along];
         row.size[1 - along] = std::max(row.size[1 - along], size[1 - along]);
     }
     float passed = 0;
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         Vec2 corner = (row.size - size) * align;
         corner[along] = vertical ? row.size.y - passed - size.y : passed;
         row.slots.push_back({corner, corner + size});
