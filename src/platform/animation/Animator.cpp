@@ -38,7 +38,9 @@ private:
     }
 };
 
-void Animator::OnCreate() { Use<Animators>().all.emplace_back(this); }
+void Animator::OnCreate() {
+    Use<Animators>().all.emplace_back(this);
+}
 
 void Animator::OnDisable() {
     if (Object().IsActive()) return;
@@ -82,7 +84,9 @@ AnimatorState& Animator::Blend(std::string name, ParameterId x, ParameterId y, c
     return state;
 }
 
-AnimatorState& Animator::Rest(std::string name) { return AddState(std::move(name), false); }
+AnimatorState& Animator::Rest(std::string name) {
+    return AddState(std::move(name), false);
+}
 
 AnimatorTransition& Animator::GoTo(std::string state) {
     mayTransit = true;
@@ -159,7 +163,9 @@ void Animator::TakeTransition() {
     if (found == transitions.end()) return;
     if (found->trigger) SetFloat(*found->trigger, 0);
     const size_t target = StateIndex(found->to);
-    if (target != current.state || found->trigger) Enter(target, found->fadeSeconds);
+    if (target == current.state && !found->trigger) return;
+    Enter(target, found->fadeSeconds);
+    Run(states[target].onStart);
 }
 
 bool Animator::Holds(const AnimatorTransition& transition) const {
@@ -209,7 +215,8 @@ void Animator::ForEachClip(const AnimatorState& state, const Visit& visit) const
         weights[i] = 1;
         for (const auto& other : sources) {
             const Vec2 way = other.at - sources[i].at;
-            weights[i] = std::min(weights[i], Clamp01(1 - Ratio(glm::dot(at - sources[i].at, way), glm::dot(way, way))));
+            weights[i] =
+                std::min(weights[i], Clamp01(1 - Ratio(glm::dot(at - sources[i].at, way), glm::dot(way, way))));
         }
         total += weights[i];
     }

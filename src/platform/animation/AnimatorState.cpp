@@ -12,6 +12,11 @@ AnimatorState& AnimatorState::Then(std::string state) {
     return *this;
 }
 
+AnimatorState& AnimatorState::OnStart(Action action) {
+    onStart = std::move(action);
+    return *this;
+}
+
 AnimatorState& AnimatorState::OnEnd(Action action) {
     onEnd = std::move(action);
     return *this;

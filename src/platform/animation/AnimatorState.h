@@ -38,6 +38,8 @@ public:
     AnimatorState& Speed(float factor);
     /// Goes on to `state` when the clip has ended.
     AnimatorState& Then(std::string state);
+    /// Runs `action` when a transition leads into it.
+    AnimatorState& OnStart(Action action);
     /// Runs `action` when the clip has ended, and each time round for a loop.
     AnimatorState& OnEnd(Action action);
 
@@ -57,6 +59,7 @@ private:
     std::optional<PropertyClip> properties;
     std::string name;
     std::string next;
+    Action onStart;
     Action onEnd;
 };
 

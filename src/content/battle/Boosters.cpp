@@ -1,0 +1,114 @@
+// Gates, pick-ups, the prizes on obstacles, and the tokens that say what they give.
+
+#include "battle/boosters/BoosterController.h"
+#include "battle/boosters/BoosterManager.h"
+#include "battle/boosters/GunFireColorChangerMaster.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/Pieces.h"
+#include "platform/effects/ParticleSystem.h"
+
+namespace TavroZumbit {
+namespace {
+
+/// The stem of each booster type's token and icon, in the order of BoosterType.
+constexpr const char* kKinds[] = {"health", "repair", "damage", "rate", "speed", "bullets", "range"};
+
+constexpr float kTokenSpinSeconds = 2.6f;
+constexpr float kTokenHeight = 1.3f;
+
+/// Shows the icon of whatever type its booster has been given.
+class TypeIcon final : public Component {
+public:
+    explicit TypeIcon(Ref<BoosterController> booster) : booster(booster) {}
+
+private:
+    void OnFirstFrame() override {
+        const char* kind = kKinds[int(booster->boosterData.BoosterType)];
+        Object().Get<SpriteRenderer>().sprite = {std::string("icons/booster_") + kind};
+    }
+
+    Ref<BoosterController> booster;
+};
+
+/// Ticks whenever a shot has changed its booster's value.
+class ValueTicker final : public Component {
+    float Value() const { return Object().Get<BoosterController>().boosterData.BoosterValue; }
+    void OnFirstFrame() override { heard = Value(); }
+    void OnFrame() override {
+        if (const float value = Value(); std::exchange(heard, value) != value) pieces::Ring("gate_tick", 0.5f);
+    }
+
+    float heard = 0;
+};
+
+BoosterController& AddBooster(SceneObject& root, Vec3 labelPosition, float labelHeight) {
+    auto& booster = root.Add<BoosterController>();
+    booster.ImageColorPlus = Rgb(0x35D07F);
+    booster.ImageColorMinus = Rgb(0xF0453A);
+    booster.TextPlusMaterial = pieces::Outlined(Rgb(0x0B5A35));
+    booster.TextMinusMaterial = pieces::Outlined(Rgb(0x7A1410));
+    booster.Boostertext = pieces::Label(root, labelPosition, labelHeight);
+    booster.Boostertext->lineSpacing = 0.85f;
+    return booster;
+}
+
+void BuildGate(SceneObject& root) {
+    BoosterController& gate = AddBooster(root, {0, 3, -1}, 2.9f);
+    gate.ModelMeshRenderer = pieces::Mesh(root, "gate_frame");
+    gate.BgspriteRenderer = pieces::Picture(root, "fx/gate_plate", kUp * 2.8f, 0);
+    gate.BgspriteRenderer->size = {7, 5.6f};
+    pieces::Picture(root, {}, {0, 7.3f, -1.1f}, 3.2f).Object().Add<TypeIcon>(gate);
+}
+
+void AddSparkles(BoosterController& booster) {
+    const Gradient colors = Gradient::Fading({kWhite, kWhite});
+    SceneObject& object = pieces::Point(booster.Object(), "Sparkles", kUp);
+    booster.ParticleSystem = object.Add<ParticleSystem>(ParticleSettings{.sprite = {"fx/twinkle"},
+                                                                         .rate = 7,
+                                                                         .looping = true,
+                                                                         .followsObject = true,
+                                                                         .from = Emitter::Ring(1.9f, 90),
+                                                                         .lifetime = {0.8f, 1.3f},
+                                                                         .speed = {2, 3.5f},
+                                                                         .size = {0.7f, 1.2f},
+                                                                         .colorOverLife = colors});
+    object.Add<GunFireColorChangerMaster>().colorChangeList = {{"Sparkles", {booster.ParticleSystem}, colors}};
+}
+
+void BuildPickUp(SceneObject& root) {
+    BoosterController& pickUp = AddBooster(root, {0, 6.6f, 0}, 2.7f);
+    pickUp.ModelMeshRenderer = pieces::Mesh(root, "pickup_stand");
+    pickUp.BgspriteRenderer = pieces::Picture(root, "ui/glow", {0, 2.7f, 1.4f}, 7);
+    pickUp.boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {4.4f, 6, 2});
+    AddSparkles(pickUp);
+    root.Add<ValueTicker>();
+}
+
+/// Its origin is on top of the obstacle that carries it.
+void BuildPrize(SceneObject& root) {
+    AddSparkles(AddBooster(root, {0, 6.2f, 0}, 2.4f));
+}
+
+void BuildGroup(SceneObject& root) {
+    root.Add<BoosterManager>().boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {});
+}
+
+void BuildToken(SceneObject& root, const std::string& kind) {
+    SceneObject& token = pieces::Mesh(root, "token_" + kind).Object().SetLocalPosition(kUp * kTokenHeight);
+    token.SetLocalScale(1.15f);
+    tween::Spin(token, kUp, 360, kTokenSpinSeconds).Ease(Ease::InOutSine).Loops(Tween::kForever);
+}
+
+} // namespace
+
+void AddBoosterTemplates(TemplateLibrary& library) {
+    library.Add("Boosters/Group", BuildGroup);
+    library.Add("Boosters/Gate", BuildGate);
+    library.Add("Boosters/PickUp", BuildPickUp);
+    library.Add("Boosters/Prize", BuildPrize);
+    for (const std::string kind : kKinds) {
+        library.Add("Tokens/" + kind, [kind](SceneObject& root) { BuildToken(root, kind); });
+    }
+}
+
+} // namespace TavroZumbit

@@ -1,0 +1,116 @@
+// Tavro and Zumbit.
+
+#include "battle/units/CarController.h"
+#include "battle/units/EnemyTriggerer.h"
+#include "battle/units/Player.h"
+#include "battle/units/WheelEffects.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/Pieces.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/TwoBoneIk.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/RigidBody.h"
+
+namespace TavroZumbit {
+namespace {
+
+const Vec3 kTavroSize{2.4f, 5.3f, 2.4f};
+const Vec3 kZumbitSize{3.4f, 4, 5};
+/// Reaches the robots that have halted at the group's box.
+const Vec3 kMeleeRange{5.5f, 8, 9};
+
+/// Tells the car's animator whether the car is on the move, whatever moves it.
+class Odometer final : public Component {
+    void OnFirstFrame() override { lastPosition = Object().Position(); }
+    void OnPhysicsStep() override {
+        const Vec3 position = Object().Position();
+        Object().Get<Animator>().SetBool("isDriving", std::exchange(lastPosition, position) != position);
+    }
+
+    Vec3 lastPosition;
+};
+
+/// Gives a hero a body of his own, the volume in which he is hit, and the one in which robots punch him.
+RigidBody& AddVolumes(Controller& hero, Vec3 size) {
+    SceneObject& root = hero.Object();
+    SceneObject& range = root.AddChild("Range");
+    range.Add<EnemyTriggerer>().Controller = hero;
+    hero.allCollider = {pieces::StandingTrigger(root.AddChild("HitBox"), AllLayers::Player, size),
+                        pieces::StandingTrigger(range, pieces::kRangeLayer, kMeleeRange)};
+    auto& body = root.Add<RigidBody>();
+    body.isKinematic = true;
+    return body;
+}
+
+TwoBoneIk& AddArm(MeshRenderer& body, const std::string& hand) {
+    auto& arm = body.Object().Add<TwoBoneIk>(body, hand);
+    arm.target = body.Object().AddChild(hand + "Target");
+    return arm;
+}
+
+void AnimateTavro(Animator& animator) {
+    // Running and dragging reach 1 on each axis; the joystick never passes a tenth.
+    constexpr float kStroll = 0.1f;
+    animator.Blend("move", "xMove", "zMove",
+                   {{"idle", {0, 0}},
+                    {"run", {0, 1}},
+                    {"run_left", {-1, 1}},
+                    {"run_right", {1, 1}},
+                    {"step_left", {-1, 0}},
+                    {"step_right", {1, 0}},
+                    {"run", {0, kStroll}},
+                    {"run", {0, -kStroll}},
+                    {"step_left", {-kStroll, 0}},
+                    {"step_right", {kStroll, 0}}});
+    animator.Once("die");
+    animator.GoTo("die").When("isDie", true);
+}
+
+void BuildTavro(SceneObject& root) {
+    auto& tavro = root.Add<Player>();
+    tavro.controllerName = ControllerName::Tavro;
+    MeshRenderer& body = pieces::UnitBody(tavro, "tavro", kTavroSize.y);
+    tavro.PlayerMaterial = body;
+    tavro._characterRigidbody = AddVolumes(tavro, kTavroSize);
+    AnimateTavro(*tavro.controllerAnim);
+
+    tavro.LeftHandIK = AddArm(body, "HandL");
+    tavro.RightHandIK = AddArm(body, "HandR");
+    tavro.LeftHandIKTarget = tavro.LeftHandIK->target;
+    tavro.RightHandIKTarget = tavro.RightHandIK->target;
+    tavro.LeftHandTrans = body.Node("HandL");
+    tavro.RightHandTrans = body.Node("HandR");
+
+    tavro.CoinCollectAnim = Template{"Effects/CoinCollect"}.Instantiate(*tavro.BullateTarget).Get<ParticleSystem>();
+}
+
+void BuildZumbit(SceneObject& root) {
+    auto& car = root.Add<CarController>();
+    car.controllerName = ControllerName::Formula1;
+    MeshRenderer& body = pieces::UnitBody(car, "zumbit", kZumbitSize.y);
+    car.CarMaterial = body;
+    car.carRigidbody = AddVolumes(car, kZumbitSize);
+    car.weaponPos = car.gunEquipPosition;
+
+    Animator& animator = *car.controllerAnim;
+    animator.Loop("idle");
+    animator.Loop("drive");
+    animator.GoTo("drive").When("isDriving", true);
+    animator.GoTo("idle").When("isDriving", false);
+    body.Object().Add<Odometer>();
+
+    for (const float side : {-1.0f, 1.0f}) {
+        auto& wheel = pieces::Point(body.Object(), "RearTyre", {side * 1.35f, 0.05f, -1.4f}).Add<WheelEffects>();
+        wheel.skidTrailPf = {"Effects/SkidTrail"};
+        car._wheelEffects.emplace_back(wheel);
+    }
+}
+
+} // namespace
+
+void AddHeroTemplates(TemplateLibrary& library) {
+    library.Add("Heroes/Tavro", BuildTavro);
+    library.Add("Heroes/Zumbit", BuildZumbit);
+}
+
+} // namespace TavroZumbit
