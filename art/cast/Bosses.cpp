@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kFaceTin = Lighter(kTin, 0.55f);
+constexpr Color kFaceTin = Hex(0xD8E2F2);
 constexpr Color kPlum = Hex(0x3A2658);
 constexpr float kStrideSeconds = 1;
 
@@ -42,7 +42,7 @@ Mesh VillainEyes(Color iris, Color lids) {
     const Vec2 center{0.62f, 0.22f};
     const Mesh eyes = EyePair({.radii = {0.42f, 0.42f},
                                .iris = iris,
-                               .white = Hex(0xFFF8CF),
+                               .white = Hex(0xFFEB80),
                                .irisShare = 0.56f,
                                .gaze = {-0.15f, -0.12f},
                                .sides = 12},
@@ -57,8 +57,8 @@ Mesh Brows(float thickness, Color color) {
 
 WindUp::Part Arm(Color sleeve, Color cuff, Color glove) {
     const Vec3 elbow = glm::mix(kShoulder, kWrist, 0.45f) + Vec3(0.3f, 0.15f, -0.15f);
-    const Mesh fingers = Sphere(0.26f, 6).Row(3, {0, 0, 0.36f}).Move({-0.12f, -0.5f, 0.05f}) +
-                         Sphere(0.27f, 6).Move({-0.35f, -0.05f, 0.48f});
+    const Mesh fingers = Ellipsoid({0.22f, 0.34f, 0.36f}, 8).Row(3, {0.36f, 0, 0}).Move({0, -0.4f, 0.16f}) +
+                         Sphere(0.27f, 6).Move({-0.56f, 0, 0.22f});
     const Mesh hand = (Sphere(0.64f, 10) + fingers).Coat(glove) +
                       Lathe({{0.4f, 0.35f}, {0.66f, 0.45f}, {0.62f, 0.8f}, {0.3f, 0.85f}}).Paint(cuff);
     return {kShoulder,
@@ -76,8 +76,8 @@ WindUp::Part Leg(Color trousers, Color boot, Color trim) {
 
 /// What every villain has; each adds a body, a head, a hat and limbs of his own.
 WindUp Villain() {
-    return {.key = {{0, 4.6f, -1.3f}, WindUpKey(3.6f, 1.2f, 10)},
-            .gunMount = {2.75f, 3.5f, 1.9f},
+    return {.key = {{0, 4.6f, -1.3f}, WindUpKey(3.7f, 1.2f, 10)},
+            .gunMount = {2.9f, 3.7f, 2.1f},
             .aims = true,
             .strideSeconds = kStrideSeconds};
 }
@@ -124,12 +124,12 @@ Model Ringmaster() {
                                      {1.75f, 0.06f, kPlum},
                                      {1.8f, 0.2f, kYellow},
                                      {1.05f, 0.18f, kPlum},
-                                     {1.06f, 0.65f, kRed},
-                                     {1.3f, 1.95f, kPlum},
-                                     {1.2f, 2.05f, kYellow},
-                                     {0, 2.08f, Lighter(kPlum, 0.1f)}},
+                                     {1.06f, 0.6f, kYellow},
+                                     {1.3f, 1.95f, kRed},
+                                     {1.2f, 2.05f, kRed},
+                                     {0, 2.08f, Darker(kRed, 0.15f)}},
                                     16);
-    const Mesh badge = Extrude(Star(5, 0.48f, 0.23f), 0.14f).Paint(kYellow).Move({0, 0.7f, 1.12f});
+    const Mesh badge = Extrude(Star(5, 0.48f, 0.23f), 0.14f).Paint(kCream).Rotate({10, 0, 0}).Move({0, 1.25f, 1.2f});
     const Mesh cane =
         Rod({0, -1.5f, 0}, {0, 1.5f, 0}, 0.12f).Paint(kPlum) + Sphere(0.36f, 8).Coat(kYellow).Move({0, 1.7f, 0});
 
@@ -138,38 +138,72 @@ Model Ringmaster() {
     parts.head = {kNeck, OnShoulders(skull + face.Onto(skull, 0.04f) + nose + curl.Coat(kPlum).Mirrored())};
     parts.hat = Hat((topHat + badge).Rotate({-10, 0, 9}).Move({-0.1f, 1.02f, -0.2f}));
     parts.arm = Arm(kRed, kYellow, kWhite);
-    parts.heldInLeft = cane.Rotate({40, 0, -22}).Move(kWrist + Vec3(0, -0.1f, 0.2f));
+    parts.heldInLeft = cane.Rotate({14, 0, -24}).Move(kWrist + Vec3(0.1f, -0.3f, 0.55f));
     parts.leg = Leg(kCream, kPlum, kYellow);
     return Assemble("boss_ringmaster", parts);
 }
 
 Mesh BanditBody() {
-    const Mesh barrel =
-        BandedLathe(
-            {{0.8f, 1.4f}, {1.6f, 1.7f, kIron}, {1.75f, 1.85f, kIron}, {1.85f, 2.35f, kLeather}, {1.8f, 3.4f, kTin}},
-            14)
-            .Scale({1, 1, 0.85f});
-    const Mesh poncho = BandedLathe({{2.4f, 2.9f},
-                                     {2.38f, 3.1f, kYellow},
-                                     {2.3f, 3.45f, kRed},
-                                     {2.22f, 3.62f, kCream},
-                                     {2.1f, 3.85f, Hex(0x1FA89A)},
-                                     {2, 4.02f, kCream},
-                                     {1.55f, 4.6f, kRed},
-                                     {0.7f, 4.95f, kRed}},
+    const Mesh barrel = BandedLathe({{0.8f, 1.4f},
+                                     {1.55f, 1.7f, kIron},
+                                     {1.68f, 1.85f, kIron},
+                                     {1.78f, 2.35f, kPlum},
+                                     {2, 3.3f, kFaceTin},
+                                     {1.95f, 4.2f, kFaceTin},
+                                     {0.9f, 4.9f, kFaceTin}},
                                     14)
-                            .Scale({1, 1, 0.82f});
-    const Mesh fringe = Cone(0.22f, 0.45f, 3)
-                            .Paint(kYellow)
-                            .Rotate({180, 0, 0})
-                            .Move({0, 2.95f, 2.28f})
-                            .Around(16)
-                            .Scale({1, 1, 0.82f});
+                            .Scale({1, 1, 0.85f});
+    const Mesh waistcoat = Lathe({{1.95f, 2.45f}, {2.12f, 3.3f}, {2.06f, 4.28f}, {1, 5}}, 14)
+                               .Scale({1, 1, 0.87f})
+                               .Coat(kLeather)
+                               .Cut({0.8f, 3, 0}, {-1, 0.15f, 0});
+    const Mesh hem = waistcoat.PaintBeyond({0.98f, 3, 0}, {-1, 0.15f, 0}, kYellow);
     const Mesh buckle = Extrude(Oval({0.6f, 0.42f}, 10), 0.25f, 0.07f).Paint(kYellow) +
-                        Polygon(Star(5, 0.3f, 0.14f)).Paint(kRed).Move({0, 0, 0.15f});
-    const Mesh cartridge = BandedLathe({{0.13f, 0}, {0.13f, 0.4f, kGold}, {0, 0.58f, kCopper}}, 5);
-    return barrel + poncho + fringe + buckle.Move({0, 2.08f, 1.58f}) +
-           cartridge.Row(3, {0.28f, 0, -0.19f}).Move({1.1f, 1.85f, 1.32f}).Mirrored();
+                        Polygon(Flash(0.6f)).Paint(kPlum).Move({0, 0, 0.15f});
+    const Mesh cartridge = BandedLathe({{0.13f, 0}, {0.13f, 0.4f, kYellow}, {0, 0.58f, kCopper}}, 5);
+    const Mesh pad =
+        Dome({0.85f, 0.6f, 0.85f}, 8).Coat(kFaceTin) + Cone(0.25f, 0.6f, 5).Paint(kYellow).Move({0, 0.5f, 0});
+    const Mesh side = hem + cartridge.Row(3, {0.28f, 0, -0.19f}).Move({1.1f, 1.8f, 1.28f}) +
+                      pad.Rotate({0, 0, -30}).Move({2, 4.25f, 0});
+    return barrel + side.Mirrored() + buckle.Move({0, 2.08f, 1.52f});
+}
+
+/// Covers the face from the nose down and hangs to a point.
+Mesh Bandana() {
+    const Mesh cloth = Sheet(12, 4, [](float u, float v) {
+        const Vec2 round = OnCircle(0.75f - u);
+        const float front = glm::max(1 - 4 * glm::abs(u - 0.5f), 0.0f);
+        const float girth = 1.58f + 0.2f * glm::sin(v * 2.2f);
+        const float y = glm::mix(-1.05f - 1.15f * front, -0.42f + 0.2f * front, v);
+        return Vec3(round.x * girth, y, round.y * (girth - 0.14f + 0.2f * front));
+    });
+    Mesh spots;
+    for (Vec2 at : {Vec2(0.3f, -0.7f), Vec2(0.98f, -0.72f), Vec2(0.62f, -1.15f), Vec2(0, -1.2f), Vec2(0.22f, -1.65f)}) {
+        spots += Spot({0.12f, 0.12f}, 6).Paint(kCream).Move({at, 0});
+    }
+    const Mesh knot = Lathe({{0.1f, 0}, {0.32f, 0.55f}, {0, 1}}, 5, 90).Paint(kRed);
+    return cloth.Coat(kRed) + spots.Mirrored().Onto(cloth, 0.04f) +
+           (knot.Aim({-1, 0.3f, 0}) + knot.Aim({-1, -0.6f, 0.2f})).Move({-1.6f, -0.7f, -0.2f});
+}
+
+Mesh CowboyHat() {
+    constexpr Color kFelt = Hex(0xB9763C);
+    const Mesh hat = BandedLathe({{0.9f, 0},
+                                  {1.8f, 0, kLeather},
+                                  {2.5f, 0.02f, kLeather},
+                                  {2.5f, 0.18f, kCream},
+                                  {1.9f, 0.2f, kFelt},
+                                  {1.25f, 0.2f, kFelt},
+                                  {1.2f, 0.6f, kRed},
+                                  {1.02f, 1.55f, kFelt},
+                                  {0.7f, 1.8f, kFelt},
+                                  {0, 1.5f, kLeather}},
+                                 16, 75);
+    const auto curlBrim = [](Vec3 point) {
+        return Vec3(point.x, point.y + 0.022f * glm::pow(point.x, 4.0f), point.z * 0.88f);
+    };
+    return hat.Deform(curlBrim) +
+           Extrude(Star(5, 0.46f, 0.22f), 0.14f).Paint(kYellow).Rotate({-10, 0, 0}).Move({0, 1, 1.03f});
 }
 
 Mesh Dynamite() {
@@ -181,37 +215,15 @@ Mesh Dynamite() {
 }
 
 Model Bandit() {
-    const Mesh skull = Skull(0.45f).PaintBand(kUp, -0.28f, 0.74f, kPlum);
-    const Mesh jaw = Pillow({1.55f, 0.6f, 1.2f}, 0.55f, 12).Coat(kTin).Move({0, -0.85f, 0.32f});
-    const Mesh goldTooth = Polygon(Rectangle({0.24f, 0.36f})).Paint(kYellow).Glow().Move({0.43f, 0.04f, 0.05f});
-    const Mesh grin = (Teeth({2, 0.5f}, 0.16f, 7) + goldTooth).Rotate({0, 0, 4}).Move({0, -0.92f, 0});
-    const Mesh whisker =
-        Tube(Spline({{0, -0.34f, 1.48f}, {0.8f, -0.42f, 1.5f}, {1.3f, -0.8f, 1.35f}, {1.35f, -1.55f, 1.35f}}, 2),
-             {0.12f, 0.24f, 0.2f, 0}, 5);
-    const Mesh face = VillainEyes(kOrange, kPlum) + Brows(0.34f, Darker(kLeather, 0.3f));
-    const Mesh nose = Ellipsoid({0.3f, 0.24f, 0.3f}, 8).Coat(kCopper).Move({0, -0.14f, 1.48f});
-    constexpr Color kStraw = Hex(0xF2BC62);
-    const Mesh sombrero = BandedLathe({{0.9f, 0},
-                                       {2.3f, 0.05f, Darker(kStraw, 0.15f)},
-                                       {2.95f, 0.5f, kStraw},
-                                       {2.9f, 0.66f, kRed},
-                                       {2.6f, 0.46f, kRed},
-                                       {2.2f, 0.24f, kStraw},
-                                       {1.15f, 0.22f, kStraw},
-                                       {1.05f, 0.65f, kRed},
-                                       {0.8f, 1.5f, kStraw},
-                                       {0.45f, 1.85f, kStraw},
-                                       {0, 1.92f, kStraw}},
-                                      16, 75);
-    const Mesh bobbles = Sphere(0.17f, 4).Paint(kCream).Move({2.85f, 0.2f, 0}).Around(12);
+    const Mesh skull = Skull(0.4f).PaintBand(kUp, -0.5f, 0.8f, kPlum);
+    const Mesh face = VillainEyes(kOrange, kPlum) + Brows(0.32f, kChrome);
 
     WindUp parts = Villain();
     parts.body = {kHips, BanditBody()};
-    parts.head = {kNeck, OnShoulders(skull + jaw + face.Onto(skull, 0.04f) + grin.Onto(jaw, 0.05f) + nose +
-                                     whisker.Coat(Darker(kLeather, 0.4f)).Mirrored())};
-    parts.hat = Hat((sombrero + bobbles).Rotate({-18, 0, -6}).Move({0, 1, -0.35f}));
+    parts.head = {kNeck, OnShoulders(skull + face.Onto(skull, 0.04f) + Bandana())};
+    parts.hat = Hat(CowboyHat().Rotate({-12, 0, -6}).Move({0, 0.95f, -0.12f}));
     parts.arm = Arm(kTin, kYellow, kLeather);
-    parts.heldInLeft = Dynamite().Rotate({48, 0, -18}).Move(kWrist + Vec3(0, -0.3f, 0));
+    parts.heldInLeft = Dynamite().Rotate({20, 0, -30}).Move(kWrist + Vec3(-0.1f, -0.7f, 0.55f));
     parts.leg = Leg(kIron, kLeather, kYellow);
     return Assemble("boss_bandit", parts);
 }
@@ -232,10 +244,10 @@ Mesh ClockFace() {
 Mesh ClockmakerBody() {
     const Mesh coat = BandedLathe({{2.2f, 1.3f},
                                    {2.12f, 1.55f, kYellow},
-                                   {1.95f, 2.3f, kRed},
-                                   {2.05f, 3.4f, kRed},
-                                   {1.75f, 4.4f, kRed},
-                                   {0.8f, 4.9f, kPlum}},
+                                   {1.95f, 2.3f, kViolet},
+                                   {2.05f, 3.4f, kViolet},
+                                   {1.75f, 4.4f, kViolet},
+                                   {0.8f, 4.9f, kRed}},
                                   14)
                           .Scale({1, 1, 0.78f});
     const Mesh cog = Extrude(Gear(7, 0.95f, 0.7f), 0.4f).Coat(kCopper).Rotate({90, 0, 0}) +
@@ -253,26 +265,28 @@ Model Clockmaker() {
     const Mesh magnified =
         Eye({.radii = {0.5f, 0.5f}, .iris = kGreen, .white = Hex(0xD2FBFF), .sides = 12}).Move({0, 0, 0.12f}) +
         Spot({0.11f, 0.11f}).Glow().Move({0.08f, 0.16f, 0.33f});
-    const Mesh nose = Tube({{0, -0.08f, 1.2f}, {0, -0.14f, 1.7f}, {0, -0.4f, 2.15f}}, {0.24f, 0.2f, 0}).Coat(kCopper);
+    const Mesh nose = Tube({{0, -0.08f, 1.2f}, {0, -0.14f, 1.7f}, {0, -0.4f, 2.15f}}, {0.24f, 0.2f, 0}).Coat(kRed);
     Mesh hair;
-    for (Vec2 way : Arc({1, 1}, -22, 38, 3)) {
+    for (Vec2 way : Arc({1, 1}, -24, 20, 2)) {
         hair += Lathe({{0.3f, 0}, {0.48f, 0.55f}, {0, 1.6f}}, 5, 90)
                     .Gradient(Hex(0xB9B4E6), kWhite)
                     .Aim({way, -0.15f})
                     .Move({way * 1.2f, -0.3f});
     }
-    const Mesh bell = Dome({0.85f, 0.72f, 0.85f}, 12).Coat(kYellow) +
-                      Cone(0.85f, 0.01f, 12).InsideOut().Paint(kCopper) +
-                      Sphere(0.16f, 5).Paint(kRed).Move({0, 0.8f, 0}) + Rod({0, -0.6f, 0}, {}, 0.13f, 5).Paint(kIron);
-    const Mesh hammer = Rod({0, 1.2f, 0}, {0, 2.5f, 0}, 0.09f, 4).Paint(kIron) +
-                        Cylinder(0.24f, 0.7f, 8).Centered().Paint(kRed).Aim(kRight).Move({0, 2.55f, 0});
+    const auto cog = [](float radius, Color color) {
+        const Mesh hub = Spot(Vec2(radius * 0.32f)).Paint(kPlum).Move({0, 0, 0.2f});
+        return Extrude(Gear(8, radius, radius * 0.74f), 0.36f).Coat(color) + hub;
+    };
+    const Mesh aerial = Rod({0, 1.2f, 0}, {0, 2.5f, 0}, 0.09f, 4).Paint(kIron) +
+                        Sphere(0.28f, 8).Gradient(kRed, kOrange).Glow().Move({0, 2.6f, 0});
 
     WindUp parts = Villain();
     parts.body = {kHips, ClockmakerBody()};
-    parts.head = {kNeck, OnShoulders(skull + face.Onto(skull, 0.04f) + nose + hair.Mirrored() +
-                                     (loupe + magnified).Rotate({0, 10, 0}).Move({0.66f, 0.25f, 1.45f}))};
-    parts.hat = Hat(bell.Move({0, 1.75f, 0}).Rotate({0, 0, -30}).Mirrored() + hammer);
-    parts.arm = Arm(kRed, kYellow, kCopper);
+    parts.head = {kNeck,
+                  OnShoulders(skull + face.Onto(skull, 0.04f) + nose + hair.Mirrored() +
+                              (loupe + magnified).Scale(1.15f).Rotate({0, -10, 0}).Move({-0.68f, 0.28f, 1.45f}))};
+    parts.hat = Hat(cog(1, kYellow).Move({1.05f, 1.75f, 0}) + cog(0.8f, kOrange).Move({-1, 1.65f, 0}) + aerial);
+    parts.arm = Arm(kViolet, kYellow, kRed);
     parts.leg = Leg(kIron, kPlum, kCopper);
     return Assemble("boss_clockmaker", parts);
 }

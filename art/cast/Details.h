@@ -26,6 +26,9 @@ Mesh Eye(const EyeStyle& style);
 /// A pair of eyes whose middles are at `rightEye` and its mirror image, with highlights from one light.
 Mesh EyePair(const EyeStyle& style, Vec2 rightEye);
 
+/// A lightning flash, `height` tall.
+Outline Flash(float height);
+
 /// A brush stroke through `points` that swells to `width` and tapers at both ends.
 Mesh Stroke(const Path& points, float width);
 
@@ -34,6 +37,9 @@ Mesh Ribbon(const Outline& lower, const Outline& upper);
 
 /// A line of `steps` pieces whose ends lie `curl` above its middle.
 Outline Bow(float width, float y, float curl, int steps = 8);
+
+/// An open, happy mouth with upper teeth and a tongue.
+Mesh Laugh(Vec2 size);
 
 /// A row of clenched teeth. A positive `curl` grins, a negative one snarls.
 Mesh Teeth(Vec2 size, float curl, int count);

@@ -73,8 +73,11 @@ Mesh Barrel(float radius, float length, Color tube, Color ring) {
 }
 
 /// The casing and both handles of Tavro's guns.
-Mesh Receiver(float length, Color color) {
-    return RoundedBox({0.52f, 0.58f, length}, 0.16f).Coat(color).Move({0, 0.1f, length / 2 - 0.45f}) +
+Mesh Receiver(float length) {
+    return RoundedBox({0.58f, 0.62f, length}, 0.18f)
+               .Coat(kOrange)
+               .PaintBeyond({0, 0.16f, 0}, kUp, kWhite)
+               .Move({0, 0.1f, length / 2 - 0.45f}) +
            Box({0.24f, 0.6f, 0.3f}).Paint(kNavy).Rotate({14, 0, 0}).Move(kRightGrip) +
            Rod({0, 0, kLeftGrip.z}, kLeftGrip, 0.1f, 5).Paint(kNavy);
 }
@@ -86,9 +89,9 @@ Mesh Fin(float length, Color color) {
 }
 
 Gun Pistol() {
-    return {.body = Receiver(1.4f, kYellow) + Fin(0.8f, kBlue).Move({0, 0.36f, -0.2f}),
-            .barrels = Barrel(0.19f, 1, kChrome, kBlue).Move({0, 0.12f, 0.8f}),
-            .muzzles = {{0, 0.12f, 1.8f}},
+    return {.body = Receiver(1.7f) + Fin(0.8f, kBlue).Move({0, 0.36f, -0.2f}),
+            .barrels = Barrel(0.22f, 1.2f, kChrome, kYellow).Move({0, 0.12f, 1.1f}),
+            .muzzles = {{0, 0.12f, 2.3f}},
             .eject = {0.3f, 0.3f, 0.2f},
             .kick = 0.26f,
             .handHeld = true};
@@ -97,29 +100,22 @@ Gun Pistol() {
 Gun Rifle() {
     const Mesh scope =
         Turned({{0, 0}, {0.15f, 0.02f, kCyan}, {0.12f, 0.5f, kNavy}, {0.2f, 0.9f, kYellow}, {0, 0.92f, kCyan}}, 6)
-            .Move({0, 0.52f, 0});
+            .Move({0, 0.52f, 0.3f});
     const Mesh drum =
         RoundedCylinder(0.36f, 0.4f, 0.08f, 8).Centered().Coat(kYellow).Aim(kRight).Move({0, -0.34f, 0.7f});
-    return {.body = Receiver(1.9f, kBlue) + scope + drum,
-            .barrels = Barrel(0.16f, 1.4f, kChrome, kYellow).Move({0, 0.12f, 1.3f}),
-            .muzzles = {{0, 0.12f, 2.7f}},
+    return {.body = Receiver(2.1f) + scope + drum,
+            .barrels = Barrel(0.17f, 1.7f, kChrome, kYellow).Move({0, 0.12f, 1.3f}),
+            .muzzles = {{0, 0.12f, 3}},
             .eject = {0.3f, 0.3f, 0.4f},
             .kick = 0.18f,
             .handHeld = true};
 }
 
 Gun Shotgun() {
-    const Mesh horn = Turned({{0.2f, 0.7f},
-                              {0.2f, 1.5f, kChrome},
-                              {0.26f, 1.55f, kBlue},
-                              {0.3f, 1.9f, kYellow},
-                              {0.55f, 2.35f, kYellow},
-                              {0.45f, 2.38f, kGold},
-                              {0, 2, kInk}},
-                             10);
-    return {.body = Receiver(1.4f, kBlue) + RoundedBox({0.5f, 0.32f, 0.8f}, 0.12f).Coat(kWood).Move({0, -0.14f, 1.25f}),
-            .barrels = horn.Move({0, 0.14f, 0}),
-            .muzzles = {{0, 0.14f, 2.38f}},
+    const Mesh pump = RoundedBox({0.7f, 0.34f, 0.8f}, 0.14f).Coat(kLeather).Move({0, -0.14f, 1.5f});
+    return {.body = Receiver(1.6f) + pump + Fin(0.8f, kBlue).Move({0, 0.36f, -0.1f}),
+            .barrels = Barrel(0.21f, 1.7f, kChrome, kYellow).Move({0.22f, 0.14f, 1}).Mirrored(),
+            .muzzles = {{0, 0.14f, 2.7f}},
             .eject = {0.3f, 0.3f, 0.3f},
             .kick = 0.42f,
             .handHeld = true};
@@ -152,14 +148,14 @@ void Arm(Gun& gun, const Mesh& barrel, float length, std::initializer_list<Vec2>
 }
 
 Mesh AmmoDrum(float x) {
-    return BandedLathe({{0.38f, 0}, {0.38f, 0.26f, kNavy}, {0.28f, 0.34f, kNavy}, {0, 0.36f, kChrome}}, 8)
+    return BandedLathe({{0.38f, 0}, {0.38f, 0.22f, kIron}, {0.28f, 0.32f, kChrome}, {0, 0.36f, kChrome}}, 8)
         .Aim(kRight)
         .Move({x, kTurretBore, -0.1f});
 }
 
 Gun MachineGun(float width, std::initializer_list<Vec2> barrels) {
     Gun gun = Turret(0.22f);
-    gun.body = Housing(width, kYellow, kNavy) + AmmoDrum(width / 2 - 0.05f).Mirrored();
+    gun.body = Housing(width, kYellow, kBlue) + AmmoDrum(width / 2 - 0.05f).Mirrored();
     Arm(gun,
         Barrel(0.17f, 2.2f, kIron, kYellow) + Turned({{0.26f, 0.5f}, {0.26f, 1.2f, kChrome}, {0.15f, 1.28f, kChrome}}),
         2.2f, barrels);
@@ -168,7 +164,7 @@ Gun MachineGun(float width, std::initializer_list<Vec2> barrels) {
 
 Gun MiniGun() {
     Gun gun = Turret(0.12f);
-    gun.body = Housing(1.25f, kYellow, kNavy) + AmmoDrum(0.58f).Mirrored() + Fin(0.9f, kBlue).Move({0, 1.05f, -0.4f});
+    gun.body = Housing(1.25f, kYellow, kBlue) + AmmoDrum(0.58f).Mirrored() + Fin(0.9f, kBlue).Move({0, 1.05f, -0.4f});
     const Mesh tube = Turned({{0.12f, 0.5f}, {0.12f, 2.5f, kChrome}, {0, 2.45f, kInk}}, 5).Move({0.27f, 0, 0});
     const Mesh collar = Cylinder(0.45f, 0.22f).Aim(kForward);
     Arm(gun, tube.Around(5, kForward) + collar.Paint(kNavy).Move({0, 0, 0.8f}) + collar.Paint(kYellow).Move({0, 0, 2}),
@@ -180,17 +176,18 @@ Gun MiniGun() {
 Gun Launcher(float radius, std::initializer_list<Vec2> tubes) {
     Gun gun = Turret(0.36f);
     const Mesh tube = Turned({{0, -0.8f},
-                              {0.8f, -0.95f, kInk},
-                              {1.1f, -0.95f, kNavy},
-                              {0.95f, -0.6f, kNavy},
+                              {0.7f, -0.95f, kNavy},
+                              {1.1f, -0.95f, kChrome},
+                              {0.95f, -0.6f, kTin},
                               {1, 0.4f, kOrange},
                               {1, 0.65f, kCream},
                               {1, 1, kOrange},
-                              {1.15f, 1.05f, kNavy},
-                              {1.15f, 1.3f, kNavy},
+                              {1.15f, 1.05f, kYellow},
+                              {1.15f, 1.3f, kYellow},
                               {0.75f, 1.3f, kNavy},
-                              {0.55f, 1.6f, kCream},
-                              {0, 1.9f, kBlue}});
+                              {0.62f, 1.6f, kRed},
+                              {0, 1.95f, kRed}},
+                             10);
     gun.body = RoundedBox({0.9f, 0.5f, 0.9f}, 0.15f).Coat(kIron).Move({0, 0.45f, 0});
     Arm(gun, tube.Scale({radius, radius, 1}), 1.7f, tubes);
     return gun;
@@ -213,7 +210,7 @@ Gun Laser(float width, std::initializer_list<Vec2> emitters) {
     gun.body = Housing(width, kViolet, kCream) + Fin(1, kCyan).Glow().Move({width * 0.22f, 1.02f, -0.5f}).Mirrored();
     const Mesh coils =
         Turned({{0.1f, -0.09f}, {0.33f, 0}, {0.1f, 0.09f}}).Paint(kCyan).Glow().Row(3, {0, 0, 0.3f}).Move({0, 0, 1.2f});
-    const Mesh tip = Sphere(0.2f, 6).Gradient(kCyan, kWhite).Glow().Move({0, 0, 2.15f});
+    const Mesh tip = Sphere(0.2f, 8).Gradient(kCyan, kWhite).Glow().Move({0, 0, 2.15f});
     Arm(gun, Turned({{0.2f, 0.5f}, {0.13f, 1.7f, kNavy}, {0.26f, 1.8f, kViolet}, {0.1f, 2.1f, kViolet}}) + coils + tip,
         2.3f, emitters);
     return gun;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kBrightTin = Lighter(kTin, 0.42f);
+constexpr Color kBrightTin = Hex(0xCBD6E8);
 constexpr Color kDeepRed = Darker(kRed, 0.28f);
 
 /// A lamp eye on the +x side, its top sliced off by a scowl. It is flat, since crowds must be cheap.
@@ -47,6 +47,14 @@ Mesh Bolt(float radius, Color color) {
     return Lathe({{radius, 0}, {radius * 0.85f, radius * 0.7f}, {0, radius * 0.8f}}, 6).Paint(color);
 }
 
+/// A pincer that opens downwards.
+Mesh Claw(float radius) {
+    const Path jaws = PathOf(Arc(Vec2(radius * 0.72f), -68, 248, 6));
+    return Tube(jaws, {0, radius * 0.34f, radius * 0.42f, radius * 0.44f, radius * 0.42f, radius * 0.34f, 0}, 4)
+        .Scale({1, 1.05f, 1.5f})
+        .Rotate({-20, 15, 12});
+}
+
 /// All head and temper.
 Model Small() {
     const Mesh skull = RoundedBox({2.1f, 1.6f, 1.6f}, 0.32f).Coat(kBrightTin);
@@ -58,14 +66,16 @@ Model Small() {
                         Sphere(0.2f, 5).Gradient(kOrange, kLamp).Glow().Move({0, 0.48f, 0});
     const Mesh can = BandedLathe({{0.5f, 0.62f}, {0.84f, 0.85f, kDeepRed}, {0.76f, 1.6f, kRed}, {0.3f, 1.9f, kRed}}, 8)
                          .Rotate({0, 22.5f, 0});
-    const Mesh dial = Spot({0.3f, 0.3f}, 6).Paint(kCream).Move({0, 1.2f, 0.78f});
+    const Mesh dial = (Polygon(Circle(0.32f, 8)).Paint(kCream) +
+                       Polygon({{-0.1f, -0.02f}, {0.02f, -0.1f}, {0.2f, 0.22f}}).Paint(kInk).Move({0, 0, 0.02f}))
+                          .Move({0, 1.2f, 0.79f});
     return Assemble("robot_small",
                     {.body = {{0, 0.7f, 0}, can + dial},
                      .head = {{0, 1.8f, 0}, (skull + cap + face + ears).Rotate({-8, 0, 0}).Move({0, 2.5f, 0})},
                      .hat = {{0, 3.5f, -0.15f}, aerial.Move({0, 3.55f, -0.15f})},
-                     .arm = Arm({0.8f, 1.55f, 0}, {1.3f, 0.9f, 0.2f}, 0.15f, Sphere(0.38f, 6).Coat(kRed)),
+                     .arm = Arm({0.8f, 1.55f, 0}, {1.3f, 0.9f, 0.2f}, 0.15f, Claw(0.42f).Coat(kRed)),
                      .leg = Leg({0.45f, 0.75f, 0}, 0.4f, kBrightTin),
-                     .key = {{0, 1.9f, -0.6f}, WindUpKey(1.8f, 0.7f)},
+                     .key = {{0, 1.9f, -0.6f}, WindUpKey(2, 0.75f)},
                      .gunMount = {0, 1.2f, 0.9f},
                      .strideSeconds = 0.5f});
 }
@@ -77,7 +87,7 @@ Model Gunner() {
         Scowl(1.36f, kNavy).Move({0, 0.12f, 0.72f}) + Teeth({0.8f, 0.26f}, -0.05f, 3).Move({0, -0.36f, 0.72f});
     const Mesh shako = BandedLathe({{0.78f, 0}, {0.8f, 0.22f, kYellow}, {0.95f, 1.15f, kRed}, {0, 1.3f, kDeepRed}}, 8)
                            .Rotate({0, 22.5f, 0});
-    const Mesh badge = Polygon(Star(5, 0.36f, 0.17f)).Paint(kYellow).Rotate({9, 0, 0}).Move({0, 0.66f, 0.84f});
+    const Mesh badge = Polygon(Gear(5, 0.34f, 0.22f)).Paint(kYellow).Rotate({9, 0, 0}).Move({0, 0.66f, 0.84f});
     const Mesh plume = Lathe({{0, 0}, {0.24f, 0.45f}, {0, 0.8f}}, 5, 90).Paint(kCream).Move({0, 1, 0.7f});
     const Mesh tunic =
         BandedLathe(
@@ -97,7 +107,7 @@ Model Gunner() {
                      .arm = Arm({0.85f, 2.3f, 0}, {1.2f, 1.4f, 0.1f}, 0.15f, Sphere(0.32f, 5).Paint(kCream)),
                      .leg = Leg({0.38f, 1.2f, 0}, 0.38f, kNavy),
                      .key = {{0, 2.2f, -0.6f}, WindUpKey(1.8f, 0.6f)},
-                     .gunMount = {1.05f, 2.15f, 1},
+                     .gunMount = {1.1f, 2.2f, 0.95f},
                      .aims = true,
                      .strideSeconds = 0.6f});
 }
@@ -118,7 +128,7 @@ Model Thrower() {
         {.body = {{0, 0.8f, 0}, belly + ruff},
          .head = {{0, 2.6f, 0}, (skull + face).Rotate({-6, 0, 0}).Move({0, 3.25f, 0})},
          .hat = {{0, 3.8f, 0}, (horn.Coat(kRed) + horn.Coat(kViolet).Reflected() + bells).Move({0, 3.95f, -0.1f})},
-         .arm = Arm({1.15f, 2.2f, 0}, {1.85f, 1.05f, 0.2f}, 0.15f, Sphere(0.46f, 6).Coat(kBrightTin)),
+         .arm = Arm({1.15f, 2.2f, 0}, {1.85f, 1.05f, 0.2f}, 0.15f, Claw(0.54f).Coat(kYellow)),
          .leg = Leg({0.55f, 0.8f, 0}, 0.42f, kViolet),
          .key = {{0, 2.2f, -0.9f}, WindUpKey(2, 0.6f)},
          .gunMount = {-1.4f, 3.5f, 0.6f},
@@ -132,14 +142,15 @@ Model Medium() {
     const Mesh shorts = BandedLathe({{1.1f, 1.15f}, {1, 1.85f, kRed}, {1.08f, 1.9f, kNavy}, {1.05f, 2.25f, kNavy}}, 8)
                             .Scale({1, 1, 0.85f});
     const Mesh medals = Spot({0.45f, 0.34f}).Paint(kYellow).Move({0, 2.05f, 0.94f}) +
-                        Polygon(Star(5, 0.55f, 0.26f)).Paint(kRed).Rotate({9, 0, 0}).Move({0, 3, 0.95f});
+                        Polygon(Flash(1.1f)).Paint(kRed).Rotate({9, 0, 0}).Move({0, 3, 0.95f});
     const Mesh skull = RoundedBox({1.9f, 1.5f, 1.6f}, 0.42f).Coat(kRed);
     const Mesh jaw = RoundedBox({2.1f, 0.66f, 1.3f}, 0.2f).Coat(kBrightTin).Move({0, -0.5f, 0.38f});
     const Mesh face =
         Scowl(1.6f, kNavy).Move({0, 0.2f, 0.82f}) + Teeth({1.4f, 0.38f}, -0.06f, 5).Move({0, -0.46f, 1.05f});
     const Mesh crest = Cone(0.3f, 0.75f, 4).Paint(kYellow).Rotate({-12, 0, 0}).Row(3, {0, 0, 0.45f});
-    const Mesh glove =
-        Ellipsoid({0.78f, 0.85f, 0.82f}, 8).Coat(kRed) + Lathe({{0.5f, 0.5f}, {0.52f, 0.95f}, {0, 1}}, 6).Paint(kCream);
+    const Mesh glove = Ellipsoid({0.78f, 0.85f, 0.82f}, 8).Coat(kRed) +
+                       Ellipsoid({0.3f, 0.42f, 0.3f}, 5).Paint(kRed).Move({-0.55f, 0.05f, 0.5f}) +
+                       Lathe({{0.5f, 0.5f}, {0.52f, 0.95f}, {0, 1}}, 6).Paint(kCream);
     WindUp::Part arm = Arm({1.5f, 3.5f, 0}, {2.15f, 1.9f, 0.45f}, 0.28f, glove.Rotate({-18, 0, 8}));
     arm.mesh += Dome({0.68f, 0.62f, 0.68f}, 7).Coat(kRed).Rotate({0, 0, -30}).Move({1.55f, 3.45f, 0});
     return Assemble("robot_medium",
@@ -169,8 +180,19 @@ Model Large() {
     const Mesh grate = Polygon(Rectangle({0.16f, 1.25f})).Paint(kInk).Row(4, {0.38f, 0, 0}).Move({0, 0, 0.3f});
     const Mesh door =
         Extrude(RoundedRectangle({2.2f, 1.7f}, 0.55f), 0.5f).WithoutFacing(-kForward).Paint(kIron) + fire + grate;
-    const Mesh chimney = BandedLathe({{0.32f, 0}, {0.32f, 1.5f, kIron}, {0.52f, 1.9f, kCopper}, {0, 1.7f, kInk}}, 6)
-                             .Rotate({-8, 0, -14});
+    const Mesh rivets = Spot({0.13f, 0.13f}, 5)
+                            .Paint(kYellow)
+                            .Rotate({-4, 0, 0})
+                            .Move({0, 4.15f, 2.14f})
+                            .Around(12)
+                            .Scale({1, 1, 0.82f});
+    const Mesh chimney = BandedLathe({{0.8f, 0},
+                                      {0.42f, 0.3f, kRed},
+                                      {0.4f, 0.85f, kIron},
+                                      {0.62f, 1.2f, kYellow},
+                                      {0.45f, 1.22f, kYellow},
+                                      {0, 1, kOrange}},
+                                     8);
     const Mesh skull = RoundedBox({2.3f, 1.7f, 1.9f}, 0.5f).Coat(kBrightTin);
     const Mesh jaw = RoundedBox({2.6f, 0.8f, 1.6f}, 0.25f).Coat(kIron).Move({0, -0.6f, 0.45f});
     const Mesh face =
@@ -179,24 +201,22 @@ Model Large() {
                             {0.4f, 0.36f, 0.22f, 0}, 5)
                            .Gradient(kGold, kCream)
                            .Mirrored();
-    const Mesh fist = RoundedBox({1.5f, 1.5f, 1.6f}, 0.42f).Coat(kBrightTin) +
-                      Lathe({{0.85f, 0.5f}, {0.72f, 1.2f}, {0, 1.3f}}, 7).Coat(kRed);
+    const Mesh fist =
+        RoundedBox({1.5f, 1.5f, 1.6f}, 0.42f).Coat(kBrightTin) +
+        Cone(0.22f, 0.45f, 5).Paint(kYellow).Aim(kForward).Row(3, {0.42f, 0, 0}).Move({0, -0.15f, 0.76f}) +
+        Lathe({{0.85f, 0.5f}, {0.72f, 1.2f}, {0, 1.3f}}, 7).Coat(kRed);
     const Mesh pauldron = Dome({1.05f, 0.9f, 1.05f}, 8).Coat(kBrightTin) + Bolt(0.34f, kYellow).Move({0, 0.8f, 0});
     WindUp::Part arm = Arm({2.2f, 4.4f, 0}, {3, 1.9f, 0.4f}, 0.42f, fist.Rotate({-10, 0, 6}));
     arm.mesh += pauldron.Rotate({0, 0, -32}).Move({2.3f, 4.3f, 0});
-    return Assemble(
-        "robot_large",
-        {.body = {{0, 1.5f, 0},
-                  boiler + door.Rotate({6, 0, 0}).Move({0, 3.05f, 1.62f}) +
-                      chimney.Move({1.5f, 4.7f, -0.8f}).Mirrored()},
-         .head = {{0, 5, 0.2f}, (skull + jaw + face).Rotate({-6, 0, 0}).Move({0, 5.75f, 0.35f})},
-         .hat = {{0, 6.2f, 0.2f},
-                 horns.Move({0, 6.15f, 0.3f}) + Dome({0.85f, 0.45f, 0.7f}, 8).Coat(kRed).Move({0, 6.55f, 0.25f})},
-         .arm = arm,
-         .leg = Leg({1, 1.5f, 0}, 0.82f, kBrightTin),
-         .key = {{0, 5, -1.3f}, WindUpKey(3.2f, 0.9f, 8)},
-         .gunMount = {0, 3.1f, 2},
-         .strideSeconds = 0.95f});
+    return Assemble("robot_large",
+                    {.body = {{0, 1.5f, 0}, boiler + door.Rotate({6, 0, 0}).Move({0, 3.05f, 1.62f}) + rivets},
+                     .head = {{0, 5, 0.2f}, (skull + jaw + face).Rotate({-6, 0, 0}).Move({0, 5.75f, 0.35f})},
+                     .hat = {{0, 6.2f, 0.2f}, horns.Move({0, 6.15f, 0.3f}) + chimney.Move({0, 6.6f, 0.2f})},
+                     .arm = arm,
+                     .leg = Leg({1, 1.5f, 0}, 0.82f, kBrightTin),
+                     .key = {{0, 4.5f, -1.5f}, WindUpKey(3.4f, 0.9f, 8)},
+                     .gunMount = {0, 3.1f, 2},
+                     .strideSeconds = 0.95f});
 }
 
 } // namespace

@@ -9,7 +9,11 @@ using namespace palette;
 
 /// A self-lit drop with a hot nose and a tail that cools to `tail`.
 Mesh Tracer(float radius, float length, Color tail) {
-    const Mesh drop = Lathe({{0, -length * 0.65f}, {radius, length * 0.2f}, {0, length * 0.35f}}, 5);
+    const Mesh drop = Lathe({{0, -length * 0.65f},
+                             {radius, length * 0.35f - radius * 1.2f},
+                             {radius * 0.7f, length * 0.35f - radius * 0.3f},
+                             {0, length * 0.35f}},
+                            5);
     return drop.Gradient(tail, Hex(0xFFF9B0)).Glow().Aim(kForward);
 }
 
@@ -62,7 +66,7 @@ std::vector<Model> SmallThings() {
         {"shot_cannonball", Sphere(0.7f, 8).Gradient(kInk, kIron).PaintBand(kForward, -0.18f, 0.18f, kRed)},
         {"shell", Cylinder(0.09f, 0.32f, 4).Centered().Gradient(kGold, kLamp).Aim(kForward)},
         {"debris_bolt", Bolt()},
-        {"debris_spring", Tube(Helix(0.24f, 0.85f, 2.4f, 5), {0.07f}, 3).Centered().Paint(kChrome)},
+        {"debris_spring", Tube(Helix(0.24f, 0.85f, 2.5f, 6), {0.085f}, 3).Centered().Paint(kChrome)},
         {"debris_gear", Extrude(Gear(5, 0.45f, 0.3f), 0.16f).Paint(kYellow)},
         {"coin", Coin()},
     };

@@ -8,12 +8,11 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kSkin = Hex(0xFFC796);
+constexpr Color kSkin = Hex(0xFFD0A4);
 constexpr Color kBlush = Hex(0xFF9078);
-constexpr Color kHair = Hex(0x6B3419);
-constexpr Color kHairTip = Hex(0xC46E2C);
+constexpr Color kHair = Hex(0x7A3C1C);
+constexpr Color kHairTip = Hex(0xD07E38);
 constexpr Color kScarf = Hex(0xF5362E);
-constexpr Color kMouth = Hex(0x6A1626);
 
 /// The head's parts are modelled round this point.
 const Vec3 kHeadCenter{0, 3.68f, 0.05f};
@@ -28,27 +27,43 @@ Mesh Skull() {
     });
 }
 
-Mesh Lock(Vec3 root, Vec3 bend, Vec3 tip, float radius) {
-    const Path path{root, glm::mix(root, bend, 0.6f), glm::mix(bend, tip, 0.3f), tip};
-    return Tube(path, {radius * 0.9f, radius, radius * 0.68f, 0}, 5).Gradient(kHair, kHairTip, tip - root);
+/// A flat lock on the unit ball that sweeps from one direction to another and flicks up by `lift` at its tip.
+Mesh Lock(Vec3 from, Vec3 to, float width, float lift) {
+    constexpr float kFlatness = 0.62f;
+    Path path;
+    for (float t : {0.0f, 0.3f, 0.58f, 0.82f, 1.0f}) {
+        const Vec3 direction = glm::normalize(glm::mix(glm::normalize(from), glm::normalize(to), t));
+        path.push_back(direction * (1 + lift / kFlatness * t * t));
+    }
+    return Tube(path, {width * 0.2f, width * 0.8f, width, width * 0.6f, 0}, 5)
+        .Gradient(kHair, kHairTip, path.back() - path.front())
+        .Deform([](Vec3 point) { return glm::mix(glm::normalize(point), point, kFlatness); });
 }
 
+/// Fits hair that was combed on the unit ball to his head.
+Mesh OnScalp(const Mesh& hair) {
+    return hair.Scale({1.16f, 1.05f, 1.08f}).Move({0, 0.07f, -0.06f});
+}
+
+/// The crown faces the play camera, so its locks swirl outwards into a spiky outline.
+/// The crown faces the play camera, so its locks sweep up and outwards into a spiky outline.
 Mesh Hair() {
-    const Mesh cap =
-        Pillow({1.14f, 1.02f, 1.06f}, 0.2f, 14).Move({0, 0.07f, -0.06f}).Cut({0, -0.02f, 0}, {0, -1, 0.72f});
-    const Mesh crown = Lock({0, 0.7f, -0.1f}, {0, 1.25f, -0.35f}, {0.05f, 1.36f, -0.95f}, 0.4f) +
-                       Lock({0, 0.55f, -0.55f}, {0, 0.8f, -1.1f}, {-0.06f, 0.9f, -1.5f}, 0.36f) +
-                       Lock({0, -0.2f, -0.8f}, {0, -0.55f, -1.05f}, {0, -0.7f, -1.25f}, 0.32f);
-    const Mesh side = Lock({0.45f, 0.62f, -0.1f}, {0.72f, 1.05f, -0.35f}, {0.92f, 1.12f, -0.85f}, 0.36f) +
-                      Lock({0.5f, 0.35f, -0.55f}, {0.8f, 0.55f, -0.95f}, {0.98f, 0.62f, -1.25f}, 0.3f) +
-                      Lock({0.52f, -0.2f, -0.65f}, {0.7f, -0.5f, -0.85f}, {0.85f, -0.62f, -1.0f}, 0.3f) +
-                      Lock({0.9f, 0.4f, 0.3f}, {1.05f, 0.05f, 0.36f}, {1.0f, -0.28f, 0.42f}, 0.19f);
-    return cap.Gradient(Darker(kHair, 0.2f), Mix(kHair, kHairTip, 0.3f)) + crown + side.Mirrored();
+    const Mesh cap = Pillow(Vec3(1.02f), 0.12f, 14).Cut({0, -0.15f, 0}, {0, -1, 0.85f}).Paint(kHair);
+    const Mesh top = Lock({0.1f, 0.6f, -0.8f}, {0.62f, 0.85f, 0.1f}, 0.36f, 0.52f) +
+                     Lock({-0.05f, 0.6f, -0.8f}, {-0.72f, 0.8f, 0.02f}, 0.36f, 0.46f) +
+                     Lock({0.1f, 0.45f, -0.9f}, {0.92f, 0.48f, -0.22f}, 0.33f, 0.44f) +
+                     Lock({-0.1f, 0.45f, -0.9f}, {-0.92f, 0.42f, -0.3f}, 0.33f, 0.48f) +
+                     Lock({0.05f, 0.3f, -1}, {0.3f, 0.9f, -0.5f}, 0.34f, 0.55f) +
+                     Lock({-0.05f, 0.25f, -1}, {-0.45f, 0.68f, -0.65f}, 0.3f, 0.45f);
+    const Mesh nape = Lock({0, 0, -1}, {0, -0.8f, -0.7f}, 0.28f, 0.12f);
+    const Mesh side = nape.Rotate({0, -34, 0}) + Lock({1, 0.45f, 0.3f}, {1, -0.3f, 0.4f}, 0.17f, 0.02f) +
+                      Lock({1, 0.2f, -0.3f}, {1, -0.35f, -0.55f}, 0.24f, 0.2f);
+    return OnScalp(cap + top + nape + side.Mirrored());
 }
 
 Mesh Quiff() {
-    return Lock({0.05f, 0.8f, 0.2f}, {0.1f, 1.38f, 0.3f}, {-0.25f, 1.58f, 0.7f}, 0.3f) +
-           Lock({0.3f, 0.8f, 0.2f}, {0.5f, 1.2f, 0.25f}, {0.62f, 1.42f, 0.5f}, 0.22f);
+    return OnScalp(Lock({0.1f, 0.8f, -0.7f}, {-0.2f, 1, 0.25f}, 0.4f, 0.62f) +
+                   Lock({0.1f, 1, -0.3f}, {0.28f, 1, 0.35f}, 0.28f, 0.5f));
 }
 
 Mesh Goggles() {
@@ -56,11 +71,15 @@ Mesh Goggles() {
         BandedLathe({{0.36f, -0.15f}, {0.39f, 0.12f, kGold}, {0.34f, 0.2f, kYellow}, {0.27f, 0.13f, kYellow}}, 12, 80);
     const Mesh glass = Spot({0.29f, 0.29f}, 12).Gradient(Hex(0xA6F6FF), Hex(0x1C9CF0)).Move({0, 0, 0.13f});
     const Mesh gleam = Polygon(Oval({0.05f, 0.15f}, 6)).Rotate({0, 0, 40}).Move({0.1f, 0.09f, 0.19f});
-    const Mesh cup = (rim.Rotate({90, 0, 0}) + (glass + gleam).Glow()).Rotate({-36, 14, 0}).Move({0.4f, 0.76f, 0.76f});
-    const Mesh strap =
-        BandedLathe({{1.1f, -0.17f}, {1.22f, -0.13f, kGold}, {1.19f, 0.12f, kYellow}, {1.02f, 0.17f, kYellow}}, 14);
-    return cup.Mirrored() +
-           strap.Scale({0.97f, 1, 0.9f}).Rotate({-21, 0, 0}).Move({0, 0.33f, -0.15f}).Cut({0, 0, 0.7f}, kForward);
+    const Mesh cup = (rim.Rotate({90, 0, 0}) + (glass + gleam).Glow()).Rotate({-38, 14, 0}).Move({0.4f, 0.8f, 0.76f});
+    const auto hugBrow = [](Vec3 point) { return point * Vec3(1 - 0.22f * glm::max(point.y, 0.0f), 1, 1); };
+    const Mesh strap = BandedLathe(
+        {{1.1f, -0.19f}, {1.29f, -0.14f, kBlue}, {1.26f, 0.13f, kBlue}, {1, 0.19f, Lighter(kBlue, 0.3f)}}, 16);
+    return cup.Mirrored() + strap.Scale({0.97f, 1, 0.93f})
+                                .Rotate({-24, 0, 0})
+                                .Deform(hugBrow)
+                                .Move({0, 0.3f, -0.12f})
+                                .Cut({0, 0, 0.78f}, kForward);
 }
 
 Mesh Head(const Mesh& skull) {
@@ -74,15 +93,12 @@ Mesh Head(const Mesh& skull) {
 }
 
 Mesh Smile() {
-    const Mesh mouth = Ribbon(Bow(0.72f, -0.19f, 0.29f), Bow(0.72f, 0.03f, 0.07f)).Paint(kMouth);
-    const Mesh teeth = Ribbon(Bow(0.6f, -0.05f, 0.1f), Bow(0.6f, 0.025f, 0.03f)).Move({0, 0, 0.015f});
-    const Mesh tongue = Spot({0.16f, 0.055f}).Paint(Hex(0xFF6F7D)).Move({0, -0.13f, 0.01f});
-    return (mouth + teeth + tongue).Glow().Rotate({0, 0, 4}).Move({0, kMouthHeight, 0});
+    return Laugh({0.7f, 0.29f}).Rotate({0, 0, 4}).Move({0, kMouthHeight, 0});
 }
 
 Mesh Frown() {
     return Ribbon(Bow(0.46f, -0.04f, -0.08f), Bow(0.46f, 0.06f, -0.18f))
-        .Paint(kMouth)
+        .Paint(Hex(0x64142A))
         .Glow()
         .Move({0, kMouthHeight, 0});
 }
@@ -101,10 +117,11 @@ Mesh Torso() {
                          .Paint(kBlue)
                          .Rotate({-9, 0, 0})
                          .Move({0, 2.12f, 0.49f});
-    const Mesh badge = Polygon(Gear(6, 0.19f, 0.13f)).Paint(kYellow).Rotate({-9, 0, 0}).Move({0, 2.06f, 0.6f});
+    const Mesh badge = Polygon(Flash(0.42f)).Paint(kYellow).Rotate({-9, 0, 0}).Move({0, 2.02f, 0.61f});
+    const Mesh buttons = Spot({0.075f, 0.075f}, 6).Paint(kYellow).Move({0.27f, 2.27f, 0.56f}).Mirrored();
     const Mesh buckle =
         Extrude(RoundedRectangle({0.32f, 0.24f}, 0.06f, 1), 0.1f).Paint(kYellow).Move({0, 1.59f, 0.57f});
-    return overalls + bib + badge + buckle;
+    return overalls + bib + badge + buttons + buckle;
 }
 
 Mesh Spanner() {
@@ -114,10 +131,11 @@ Mesh Spanner() {
 }
 
 Mesh Backpack() {
-    const Mesh bag = RoundedBox({1.1f, 1.05f, 0.62f}, 0.24f).Coat(kYellow);
-    const Mesh flap = RoundedBox({1.16f, 0.42f, 0.7f}, 0.18f).Coat(kOrange).Move({0, 0.36f, 0});
-    const Mesh clasp = Box({0.2f, 0.36f, 0.08f}).Paint(kNavy).Move({0, 0.14f, -0.36f});
-    return (bag + flap + clasp + Spanner().Rotate({-8, 0, -36}).Move({0.62f, 0.42f, -0.14f})).Move({0, 1.98f, -0.8f});
+    const Mesh bag = RoundedBox({1.25f, 1.05f, 0.7f}, 0.26f).Coat(kBlue);
+    const Mesh flap = RoundedBox({1.3f, 0.5f, 0.8f}, 0.22f).Coat(kYellow).Move({0, 0.3f, 0});
+    const Mesh straps = Box({0.16f, 0.42f, 0.08f}).Paint(kLeather).Move({0.28f, 0.06f, -0.41f}).Mirrored();
+    return (bag + flap + straps + Spanner().Scale(0.85f).Rotate({-14, 0, -48}).Move({0.72f, 0.2f, -0.2f}))
+        .Move({0, 1.95f, -0.85f});
 }
 
 Mesh ScarfCollar() {
@@ -128,27 +146,29 @@ Mesh ScarfCollar() {
 /// Two tails that stream back past the left of the backpack.
 Mesh ScarfTails(Vec3 knot, Vec3 stream) {
     const auto tail = [&](Vec3 span, float width) {
-        const Path path = Spline({{}, {0, 0, -glm::length(span)}}, 5);
-        return Tube(path, {width * 0.4f, width * 0.8f, width, width, 0}, 4)
-            .Scale({1, 0.3f, 1})
-            .Gradient(kScarf, Lighter(kScarf, 0.12f), -kForward)
-            .Rotate({0, glm::degrees(std::atan2(-span.x, -span.z)), 0})
+        const Mesh cloth = Sheet(2, 6, [&](float u, float v) {
+            const float across = 2 * u - 1;
+            const float fold = 1 - glm::abs(across);
+            const float swallowTail = 0.14f * fold * v;
+            return Vec3(across * width * (0.35f + 0.65f * std::sqrt(v)), 0.14f * fold,
+                        -glm::length(span) * (v - swallowTail));
+        });
+        const Mesh upper = cloth.Gradient(kScarf, Lighter(kScarf, 0.1f), -kForward);
+        return (upper + upper.Scale({1, -0.5f, 1}))
+            .Rotate({0, glm::degrees(std::atan2(-span.x, -span.z)), 24})
             .Move(knot);
     };
-    return tail(stream, 0.38f) + tail(stream * Vec3(1.35f, 1, 0.45f), 0.28f).Move({0, -0.08f, 0});
+    return tail(stream, 0.42f) + tail(stream * Vec3(1.2f, 1, 0.4f), 0.3f).Move({0, -0.1f, 0});
 }
 
 Mesh Boot() {
-    const Mesh toe = Dome({0.36f, 0.46f, 0.56f}, 10).Coat(kLeather).Move({0, 0.13f, 0.14f});
-    const Mesh sole = Lathe({{0, 0}, {1, 0}, {1.02f, 0.14f}, {0.9f, 0.15f}})
-                          .Scale({0.38f, 1, 0.59f})
-                          .Paint(kCream)
-                          .Move({0, 0, 0.14f});
-    const Mesh cuff = BandedLathe({{0.25f, 0.36f},
-                                   {0.33f, 0.48f, Lighter(kBlue, 0.45f)},
-                                   {0.32f, 0.64f, Lighter(kBlue, 0.45f)},
-                                   {0.2f, 0.9f, kBlue}},
-                                  8);
+    const Mesh toe = Dome({0.35f, 0.46f, 0.52f}, 10).Coat(kLeather).Move({0, 0.13f, 0.14f});
+    const Mesh sole =
+        BandedLathe({{0, 0}, {0.7f, 0, kOrange}, {1, 0, kCream}, {1.02f, 0.14f, kCream}, {0.9f, 0.15f, kCream}})
+            .Scale({0.37f, 1, 0.55f})
+            .Move({0, 0, 0.14f});
+    const Mesh cuff =
+        BandedLathe({{0.25f, 0.36f}, {0.33f, 0.48f, kGold}, {0.32f, 0.64f, kYellow}, {0.2f, 0.9f, kBlue}}, 8);
     return toe + sole + cuff;
 }
 
@@ -169,8 +189,8 @@ TavroRig::Side AddSide(Model& model, const TavroRig& rig, const Mesh& skull, flo
                                     7);
     const Mesh cuff =
         BandedLathe({{0.15f, 0}, {0.17f, 0.34f, kSkin}, {0.27f, 0.33f, kGold}, {0.18f, 0.58f, kYellow}}, 7);
-    const Mesh glove = Sphere(0.29f, 8) + Sphere(0.13f, 5).Move({-0.17f, 0.1f, 0.17f});
-    const Mesh browHair = Stroke({{0.2f, 0.31f, 0}, {0.44f, 0.39f, 0}, {0.72f, 0.32f, 0}}, 0.12f).Paint(kHair);
+    const Mesh glove = Sphere(0.29f, 10) + Sphere(0.13f, 5).Move({-0.17f, 0.1f, 0.17f});
+    const Mesh browHair = Stroke({{0.18f, 0.28f, 0}, {0.44f, 0.36f, 0}, {0.72f, 0.29f, 0}}, 0.14f).Paint(kHair);
 
     TavroRig::Side side{sign};
     const int upperArm = bone("UpperArm", rig.chest, shoulder, sleeve.Aim(elbow - shoulder).Move(shoulder));
@@ -188,14 +208,15 @@ void AddFace(Model& model, TavroRig& rig, const Mesh& skull) {
         const Vec3 origin = kHeadCenter - kForward * depth;
         return model.AddBone(name, rig.head, origin + Vec3(0, height, 0.9f), shape.Onto(skull, 0.025f).Move(origin));
     };
-    const EyeStyle eye{.radii = {0.25f, 0.3f}, .iris = Hex(0x2F9BFF), .irisShare = 0.76f};
+    const EyeStyle eye{
+        .radii = {0.235f, 0.28f}, .iris = Hex(0xB5651F), .irisShare = 0.8f, .gaze = {-0.14f, 0.08f}, .sides = 16};
     rig.eyes = feature("Eyes", kEyeHeight, EyePair(eye, {0.42f, kEyeHeight}));
     rig.smile = feature("Smile", kMouthHeight, Smile());
     rig.frown = feature("Frown", kMouthHeight, Frown(), kHiddenMouthDepth);
 }
 
 void AddScarf(Model& model, TavroRig& rig) {
-    const Vec3 knot{-0.35f, 2.74f, -0.45f}, stream{-1.15f, 0, -2.1f};
+    const Vec3 knot{-0.42f, 2.72f, -0.4f}, stream{-1.45f, 0, -2.1f};
     int parent = rig.chest;
     for (size_t i = 0; i < rig.scarf.size(); ++i) {
         const Vec3 position = knot + stream * (0.3f * i);
@@ -214,13 +235,13 @@ Model Tavro() {
     rig.chest = model.AddBone("Chest", rig.hips, {0, 1.5f, 0}, Torso() + ScarfCollar());
     rig.pack = model.AddBone("Pack", rig.chest, {0, 2.5f, -0.5f}, Backpack());
     rig.head = model.AddBone("Head", rig.chest, {0, 2.8f, 0}, Head(skull).Move(kHeadCenter));
-    rig.quiff = model.AddBone("Quiff", rig.head, kHeadCenter + Vec3(0.1f, 0.85f, 0.2f), Quiff().Move(kHeadCenter));
+    rig.quiff = model.AddBone("Quiff", rig.head, kHeadCenter + Vec3(0.1f, 0.85f, -0.3f), Quiff().Move(kHeadCenter));
     AddFace(model, rig, skull);
     AddScarf(model, rig);
     rig.sides = {AddSide(model, rig, skull, -1), AddSide(model, rig, skull, 1)};
     // He shoots from the hip, where the play camera sees the gun past his head.
-    rig.gunMount = model.AddMarker("GunMount", Model::kRoot, {1.05f, 2.25f, 0.85f});
-    model.skin = model.skin.Occluded({.reach = 0.5f, .strength = 0.4f});
+    rig.gunMount = model.AddMarker("GunMount", Model::kRoot, {1.25f, 2.25f, 0.8f});
+    model.skin = model.skin.Occluded({.reach = 0.5f, .strength = 0.32f});
     AddTavroClips(model, rig);
     return model;
 }

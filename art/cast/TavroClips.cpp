@@ -25,12 +25,12 @@ public:
     void Run(float phase, float veer) {
         const float hop = Hop(2 * phase);
         pose.Move(rig.hips, {0.1f * veer, 0.34f * hop - 0.08f, 0});
-        pose.Turn(rig.hips, {8, 0, 3 * Wave(phase + 0.25f) - 11 * veer});
+        pose.Turn(rig.hips, {6, 0, 2 * Wave(phase + 0.25f) - 8 * veer});
         pose.Turn(rig.head, {4 * Wave(2 * phase - 0.2f) - 7, 14 * veer, -4 * Wave(phase + 0.1f)});
         pose.Stretch(rig.head, 0.05f * Wave(2 * phase - 0.2f));
         for (const Side& side : rig.sides) {
             const float stride = phase + (side.sign + 1) / 4;
-            Leg(side, {56 * Wave(stride) - 8, 30 * veer, 4 * side.sign}, 48 + 44 * Wave(stride - 0.16f));
+            Leg(side, {56 * Wave(stride) - 8, 30 * veer, 4 * side.sign}, 42 + 38 * Wave(stride - 0.16f));
         }
         Trail(2 * phase, 1);
         pose.Turn(rig.scarf[0], {0, 24 * veer, 0});
@@ -118,7 +118,7 @@ public:
         pose.Stretch(Model::kRoot, 0.05f * sigh - 0.03f);
         pose.Turn(rig.chest, {8 - 8 * sigh, 0, 0});
         pose.Turn(rig.head, {7 - 9 * sigh, 13 * Wave(3 * phase) * Keyed(phase, {{0.35f, 0}, {0.55f, 1}, {1, 0}}), 5});
-        pose.Turn(rig.quiff, {30 - 20 * sigh, 0, 0});
+        pose.Turn(rig.quiff, {16 - 12 * sigh, 0, 0});
         pose.Scale(rig.eyes, {1, 0.85f, 1});
         Leg(rig.sides[1], {14 * Wave(2 * phase), -14, 0}, 18);
         Sadden();
@@ -140,9 +140,10 @@ private:
 
     /// Turns his shoulders to the gun, but not his gaze, and puts both hands on it.
     void HoldGun() {
-        constexpr float kTwistDegrees = 30;
+        constexpr float kTwistDegrees = 34;
         pose.Turn(rig.chest, {0, kTwistDegrees, 0});
         pose.Turn(rig.head, {0, -kTwistDegrees, 0});
+        pose.Move(rig.hips, {-0.08f, 0, 0});
         pose.Turn(rig.pack, {0, -kTwistDegrees * 0.6f, 0});
         pose.Turn(rig.scarf[0], {0, -kTwistDegrees * 0.8f, 0});
         const Vec3 mount = model.nodes[rig.gunMount].position;
@@ -163,13 +164,13 @@ private:
 
     /// The scarf, hair and backpack lag behind the body. With no `wind` the scarf hangs; at 1 it streams.
     void Trail(float cycles, float wind) {
-        pose.Turn(rig.scarf[0], {-38 * (1 - wind), 18 * (1 - wind), 0});
+        pose.Turn(rig.scarf[0], {-46 + 32 * wind, 0, 0});
         pose.Turn(rig.scarf[1], {-24 * (1 - wind), 0, 0});
         for (size_t i = 0; i < rig.scarf.size(); ++i) {
-            const float sway = (2 + 9 * wind) * (1 + 0.6f * i);
+            const float sway = (2 + 6 * wind) * (1 + 0.9f * i);
             pose.Turn(rig.scarf[i], {sway * Wave(cycles - 0.22f * i), sway * Wave(cycles - 0.22f * i + 0.3f), 0});
         }
-        pose.Turn(rig.quiff, {(3 + 16 * wind) * Wave(cycles - 0.35f), 0, 0});
+        pose.Turn(rig.quiff, {(2 + 10 * wind) * Wave(cycles - 0.35f), 0, 0});
         pose.Turn(rig.pack, {11 * wind * (1 + Wave(cycles - 0.4f)), 0, 0});
     }
 

@@ -1,5 +1,8 @@
 #include "cast/WindUp.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace art {
 namespace {
 
@@ -14,7 +17,7 @@ struct Rig {
         pose.Turn(head,
                   {0, Keyed(phase, {{0.1f, 0}, {0.18f, 14}, {0.45f, 14}, {0.55f, -14}, {0.82f, -14}, {0.9f, 0}}), 0});
         pose.Turn(hat, {3 * Wave(2 * phase - 0.2f), 0, 4 * Wave(phase)});
-        Arms(pose, {-12, 0, -5 - 5 * Wave(2 * phase - 0.15f)}, {-12, 0, 5 + 5 * Wave(2 * phase - 0.15f)});
+        Arms(pose, {-12, 0, -3 - 5 * Wave(2 * phase - 0.15f)}, {-12, 0, 3 + 5 * Wave(2 * phase - 0.15f)});
         Wind(pose, phase);
     }
 
@@ -45,7 +48,7 @@ struct Rig {
         pose.Turn(legL, {-18 * blow, 0, 0});
         pose.Turn(legR, {24 * blow, 0, 0});
         pose.Scale(armL, Vec3(1 + 0.3f * std::max(blow, 0.0f)));
-        Arms(pose, {-35 - 62 * blow, -8 * blow, 0}, {40 * blow - 20, 0, 12});
+        Arms(pose, {-35 - 58 * blow, 0, 0}, {40 * blow - 20, 0, 12});
         Wind(pose, phase / 2);
     }
 
@@ -92,12 +95,12 @@ struct Rig {
     void Wind(Pose& pose, float turns) const { pose.Turn(key, {0, 0, 360 * turns}); }
 };
 
-/// Swings a hanging arm round its shoulder to point at `target`.
+/// Swings a hanging arm round its shoulder until its furthest point, the hand, points at `target`.
 Mesh Raised(const WindUp::Part& arm, Vec3 target) {
     const Mesh atShoulder = arm.mesh.Move(-arm.pivot);
-    const auto [low, high] = atShoulder.Extent();
-    const glm::quat turn = TurnBetween(low + high, target - arm.pivot);
-    return atShoulder.Aim(turn * kUp).Move(arm.pivot);
+    const auto distance = [](const Triangle& triangle) { return glm::length(triangle.Center()); };
+    const Vec3 hand = std::ranges::max(atShoulder.triangles, {}, distance).Center();
+    return atShoulder.Aim(TurnBetween(hand, target - arm.pivot) * kUp).Move(arm.pivot);
 }
 
 } // namespace
@@ -134,11 +137,13 @@ Model Assemble(std::string name, const WindUp& parts) {
 }
 
 Mesh WindUpKey(float span, float shaftLength, int sides) {
-    const float loop = span * 0.3f;
-    const Mesh wing =
-        Torus(loop, loop * 0.42f, sides, 3).Rotate({90, 0, 0}).Scale({1, 1.15f, 1}).Move({span - loop * 1.4f, 0, 0});
-    const Mesh bar = Rod({-span * 0.35f, 0, 0}, {span * 0.35f, 0, 0}, loop * 0.45f, 4);
-    return (wing.Around(2, kForward) + bar).Paint(palette::kYellow).Move({0, 0, -shaftLength}) +
+    const float loop = span * 0.25f;
+    const Mesh wing = Torus(loop, loop * 0.45f, sides, sides / 2)
+                          .Rotate({90, 0, 0})
+                          .Scale({1, 1.15f, 1})
+                          .Move({span - loop * 1.4f, 0, 0});
+    const Mesh bar = Rod({-span * 0.45f, 0, 0}, {span * 0.45f, 0, 0}, loop * 0.45f, 4);
+    return (wing.Around(2, kForward) + bar).Paint(Hex(0xFFBC38)).Move({0, 0, -shaftLength}) +
            Rod({0, 0, 0.2f}, {0, 0, -shaftLength}, loop * 0.36f, 4).Paint(palette::kGold);
 }
 

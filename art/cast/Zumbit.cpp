@@ -7,7 +7,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float kEyeHeight = 1.86f;
+constexpr float kEyeHeight = 1.9f;
+constexpr float kEyeDepth = 2.26f;
 const Vec3 kFrontAxle{1.28f, 0.68f, 1.35f};
 const Vec3 kRearAxle{1.24f, 0.86f, -1.25f};
 
@@ -29,7 +30,7 @@ Mesh Wheel(float radius, float width) {
                                    {0.46f, 0.34f, kYellow},
                                    {0, 0.4f, kGold}},
                                   kSides);
-    const Mesh lug = Box({0.24f, 0.1f, 0.74f}).Taper(0.8f).WithoutFacing(-kUp).Paint(Lighter(kRubber, 0.16f));
+    const Mesh lug = Box({0.34f, 0.12f, 0.8f}).Taper(0.8f).WithoutFacing(-kUp).Paint(Lighter(kRubber, 0.12f));
     const Mesh hub = Cone(0.24f, 0.2f, 5).Paint(kChrome).Move({0, 0.38f, 0});
     return (tyre + lug.Rotate({90, 0, 0}).Move({0, 0, 0.96f}).Around(kSides / 2) + hub)
         .Scale({radius, width, radius})
@@ -37,22 +38,38 @@ Mesh Wheel(float radius, float width) {
 }
 
 Mesh Mudguard(Vec3 axle, float width, float fromDegrees, float toDegrees) {
-    const Path arch = PathOf(Arc(Vec2(axle.y + 0.16f), fromDegrees, toDegrees, 6));
-    const Mesh guard = Tube(arch, {0, 0.13f, 0.14f, 0.14f, 0.14f, 0.13f, 0}, 6).Scale({1, 1, width / 0.26f});
-    return guard.Rotate({0, -90, 0}).Coat(kYellow).Move(axle - kRight * 0.06f);
+    const float radius = axle.y + 0.14f;
+    const Outline arch = Arc(Vec2(radius), fromDegrees, toDegrees, 6);
+    Path path = PathOf(arch);
+    path.insert(path.begin(), Vec3(OnCircle((fromDegrees - 6) / 360) * radius, 0));
+    path.emplace_back(OnCircle((toDegrees + 6) / 360) * radius, 0);
+    std::vector<float> radii(path.size(), 0.14f);
+    radii.front() = radii.back() = 0;
+    return Tube(path, radii, 6)
+        .Scale({1, 1, width / 0.26f})
+        .Rotate({0, -90, 0})
+        .Coat(kYellow)
+        .Move(axle - kRight * 0.04f);
 }
 
 Mesh RacingStripe(const Mesh& panel) {
-    return panel.Coat(kBlue).PaintBand(kRight, -0.22f, 0.22f, kWhite);
+    return panel.Coat(kBlue).PaintBand(kRight, -0.22f, 0.22f, kYellow);
 }
 
 Mesh Hull() {
-    return Pillow({1.2f, 0.68f, 2.2f}, 0.6f, 16).Move({0, 1.24f, 0.05f});
+    return Pillow({1.2f, 0.7f, 2.2f}, 0.62f, 20).Move({0, 1.24f, 0.05f});
+}
+
+/// The stripe stops short of his face.
+Mesh Bodywork(const Mesh& hull) {
+    const Vec3 brow{0, 0, 1.55f};
+    return (RacingStripe(hull).Cut(brow, kForward) + hull.Coat(kBlue).Cut(brow, -kForward)).WithoutFacing(-kUp);
 }
 
 Mesh Cab() {
-    const Mesh glass = Pillow({0.98f, 0.85f, 1.12f}, 0.5f, 12).Cut({}, -kUp).Gradient(Hex(0x8FE6FF), Hex(0x1D4C9E));
-    const Mesh roof = RacingStripe(Pillow({0.98f, 0.2f, 1.02f}, 0.5f, 12)).Move({0, 0.76f, 0});
+    const Mesh glass =
+        Pillow({0.98f, 0.85f, 1.12f}, 0.5f, 12).Cut({}, -kUp).Gradient(Hex(0x56B4F5), Hex(0xE6FCFF)).Glow();
+    const Mesh roof = RacingStripe(Pillow({0.94f, 0.26f, 1.0f}, 0.4f, 12)).Move({0, 0.72f, 0});
     const Mesh pillars = Rod({0.84f, -0.1f, 0.9f}, {0.72f, 0.74f, 0.7f}, 0.11f, 5) +
                          Rod({0.84f, -0.1f, -0.9f}, {0.72f, 0.74f, -0.7f}, 0.14f, 5);
     return (glass + roof + pillars.Paint(kBlue).Mirrored()).Move({0, 1.8f, -0.3f});
@@ -62,44 +79,46 @@ Mesh Headlamps() {
     const Mesh pod = BandedLathe({{0, -0.85f},
                                   {0.4f, -0.55f, kBlue},
                                   {0.54f, -0.08f, kBlue},
-                                  {0.55f, 0.04f, kChrome},
-                                  {0.44f, 0.08f, kChrome},
-                                  {0, 0.04f, kBlue}},
-                                 12);
-    return pod.Rotate({90, 0, 0}).Move({0.6f, kEyeHeight, 2.02f}).Mirrored();
+                                  {0.55f, 0.04f, kGold},
+                                  {0.44f, 0.08f, kYellow},
+                                  {0, 0.04f, kYellow}},
+                                 14);
+    return pod.Rotate({90, 0, 0}).Move({0.6f, kEyeHeight, kEyeDepth - 0.09f}).Mirrored();
 }
 
 Mesh Front(const Mesh& hull) {
-    const Mesh mouth = Ribbon(Bow(1.5f, 0.88f, 0.42f), Bow(1.5f, 1.18f, 0.12f)).Paint(kInk);
-    const Mesh teeth = Ribbon(Bow(1.3f, 1.03f, 0.2f), Bow(1.3f, 1.17f, 0.07f)).Move({0, 0, 0.025f}).Glow();
+    const Mesh mouth = Laugh({1.45f, 0.52f}).Move({0, 1.1f, 0});
+
     const Mesh bumper =
-        Tube(Spline({{-1.15f, 0.7f, 1.95f}, {-0.75f, 0.66f, 2.28f}, {0.75f, 0.66f, 2.28f}, {1.15f, 0.7f, 1.95f}}, 2),
+        Tube(Spline({{-1.15f, 0.7f, 1.95f}, {-0.75f, 0.6f, 2.25f}, {0.75f, 0.6f, 2.25f}, {1.15f, 0.7f, 1.95f}}, 2),
              {0, 0.17f, 0.17f, 0.17f, 0.17f, 0.17f, 0});
-    return (mouth + teeth).Onto(hull, 0.04f) + bumper.Coat(kChrome) + Headlamps();
+    return mouth.Onto(hull, 0.05f) + bumper.Coat(kChrome) + Headlamps();
 }
 
 Mesh Rear() {
     const Mesh lamp = Lathe({{0.27f, -0.3f}, {0.31f, 0.04f}, {0.22f, 0.06f}}).Paint(kChrome).Rotate({90, 0, 0}) +
                       Spot({0.24f, 0.24f}, 10)
-                          .Paint([](Vec3 point) { return Mix(Hex(0xFF2A2A), Hex(0xFFC0A0), point.z * 26); })
+                          .Paint([](Vec3 point) { return Mix(Hex(0xF01428), Hex(0xFF9A70), point.z * 26); })
                           .Move({0, 0, 0.06f})
                           .Glow();
-    const Mesh plate = Extrude(RoundedRectangle({0.72f, 0.4f}, 0.08f, 1), 0.1f).Paint(kYellow);
-    const Outline zed{{-0.15f, 0.13f}, {0.15f, 0.13f},   {0.15f, 0.06f},   {-0.03f, -0.06f}, {0.15f, -0.06f},
-                      {0.15f, -0.13f}, {-0.15f, -0.13f}, {-0.15f, -0.06f}, {0.03f, 0.06f},   {-0.15f, 0.06f}};
+    const Mesh plate = Extrude(RoundedRectangle({0.66f, 0.48f}, 0.1f, 1), 0.1f).Paint(kCream);
+
     return lamp.Rotate({-12, 180, 0}).Move({0.72f, 1.42f, -2.14f}).Mirrored() +
-           (plate + Polygon(zed).Paint(kNavy).Move({0, 0, -0.07f}).InsideOut())
+           (plate + Polygon(Flash(0.4f)).Paint(kNavy).Move({0, 0, -0.07f}).InsideOut())
                .Rotate({10, 0, 0})
-               .Move({0, 1.3f, -2.17f});
+               .Move({0, 1.25f, -2.19f});
 }
 
 Mesh Spoiler() {
-    const Mesh wing = RoundedBox({2.7f, 0.16f, 0.62f}, 0.08f).Coat(kYellow).Rotate({12, 0, 0});
+    const Mesh wing = RoundedBox({2.5f, 0.2f, 0.72f}, 0.09f)
+                          .Paint(kYellow)
+                          .PaintBand(kRight, -0.22f, 0.22f, kWhite)
+                          .Rotate({4, 0, 0});
     const Mesh fin = Extrude({{-0.42f, -0.14f}, {0.36f, -0.2f}, {0.3f, 0.08f}, {-0.46f, 0.34f}}, 0.12f)
                          .Paint(kBlue)
                          .Rotate({0, -90, 0});
     const Mesh strut = Rod({0.6f, -0.85f, 0.3f}, {0.6f, 0, 0}, 0.09f, 4).Paint(kNavy);
-    return (wing + (fin.Move({1.36f, 0, 0}) + strut).Mirrored()).Move({0, 2.55f, -1.85f});
+    return (wing + (fin.Move({1.27f, 0, 0}) + strut).Mirrored()).Move({0, 2.5f, -1.9f});
 }
 
 /// Places something that points along +y at the mouth of each exhaust pipe.
@@ -117,7 +136,7 @@ Mesh Flames() {
 }
 
 Mesh Aerial(Vec3 foot) {
-    const Mesh flag = Polygon({{0, 1.5f}, {0, 1.05f}, {-0.75f, 1.3f}}).Paint(kYellow).TwoSided().Rotate({0, -125, 0});
+    const Mesh flag = Polygon({{0, 1.5f}, {0, 1.05f}, {-0.75f, 1.3f}}).Paint(kYellow).TwoSided().Rotate({0, -140, 0});
     return (Rod({}, {0, 1.55f, 0}, 0.04f, 3).Paint(kChrome) + flag).Move(foot);
 }
 
@@ -147,17 +166,17 @@ void Drive(const Rig& rig, Pose& pose, float phase) {
 Model Zumbit() {
     Model model("zumbit");
     const Mesh hull = Hull();
-    const Mesh guards = Mudguard(kFrontAxle, 0.66f, 25, 170) + Mudguard(kRearAxle, 0.74f, 10, 135);
+    const Mesh guards = Mudguard(kFrontAxle, 0.62f, 40, 165) + Mudguard(kRearAxle, 0.72f, 15, 118);
     const Mesh eyes =
-        EyePair({.radii = {0.4f, 0.41f}, .iris = Hex(0xFFA51C), .white = Hex(0xFFFBE0), .irisShare = 0.64f},
+        EyePair({.radii = {0.4f, 0.41f}, .iris = Hex(0x23B4F0), .white = Hex(0xFFFBE0), .irisShare = 0.74f},
                 {0.6f, kEyeHeight});
     const Vec3 aerialFoot{0.92f, 1.75f, -1.45f};
 
     Rig rig;
     rig.chassis = model.AddBone("Chassis", Model::kRoot, {0, 0.7f, 0});
     rig.body = model.AddBone("Body", rig.chassis, {0, 0.7f, 0},
-                             RacingStripe(hull) + Cab() + Front(hull) + Rear() + guards.Mirrored());
-    rig.eyes = model.AddBone("Eyes", rig.body, {0, kEyeHeight, 2.1f}, eyes.Move({0, 0, 2.11f}));
+                             Bodywork(hull) + Cab() + Front(hull) + Rear() + guards.Mirrored());
+    rig.eyes = model.AddBone("Eyes", rig.body, {0, kEyeHeight, kEyeDepth}, eyes.Move({0, 0, kEyeDepth}));
     rig.spoiler = model.AddBone("Spoiler", rig.body, {0, 1.7f, -1.55f}, Spoiler());
     rig.exhausts = model.AddBone("Exhausts", rig.body, {0, 0.7f, -1.9f}, Exhausts());
     rig.flames = model.AddBone("Flames", rig.exhausts, {0, 0.78f, -2.4f}, Flames());
