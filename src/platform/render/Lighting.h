@@ -40,7 +40,7 @@ enum class ShadowResolution { Low, Medium, High };
 
 /// The run's shadow quality: `Use<ShadowSettings>()`.
 struct ShadowSettings {
-    float distance = 30; ///< How far shadows reach around the ground that the camera looks at; 0 for none.
+    float distance = 30; ///< Half the side of the shadowed square of ground, which starts at the screen's foot.
     ShadowResolution resolution = ShadowResolution::Low;
     /// Each cascade adds its share of texels. They form one map, since a second pass costs more than a larger map.
     int cascades = 2;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/scene/Engine.h"
 #include "platform/window/WindowEvents.h"
@@ -76,6 +77,14 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// The software driver takes and frees megabytes in every frame. Left alone, the allocator hands them back to the
+/// system each time, and faulting them in again doubles the time of a crowded frame.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+}
+
 /// Spaces frames evenly by sleeping. A late frame is not made up for by hurrying the next ones.
 class Pacer {
 public:
@@ -119,6 +128,7 @@ struct Window::Native {
           context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
         if (!context) FailWithoutGl();
         SDL_GL_SetSwapInterval(1);
+        KeepFreedMemory();
     }
 
     ScreenFit Fit() const {

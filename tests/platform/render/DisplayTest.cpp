@@ -18,6 +18,8 @@ const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
 auto Shows(Color color) { return IsWithin(0.02f, color); }
+/// The fill, and the little that bounces into the shade.
+auto ShowsShaded(Color color) { return IsWithin(0.08f, Color(Vec3(color) * 0.6f, 1)); }
 
 /// A camera above the origin's ground, in a light whose sums are easy: half fill and half sun, from the upper left.
 struct Drawing : Test {
@@ -50,7 +52,7 @@ TEST_F(Drawing, CopiesOfAMeshKeepTheirOwnColourAndEmission) {
     glowing.emission = kBlue;
 
     EXPECT_THAT(SeenAt({-5, 2, 0}), Shows(kRed));
-    EXPECT_THAT(SeenAt({0, 0, -2}), Shows({0, 0.5f, 0, 1})) << "a side without sun has only the fill";
+    EXPECT_THAT(SeenAt({0, 0, -2}), ShowsShaded(kGreen));
     EXPECT_THAT(SeenAt({5, 2, 0}), Shows(kRed));
     glowing.emits = true;
     EXPECT_THAT(SeenAt({5, 2, 0}), Shows({1, 0, 1, 1}));
@@ -60,16 +62,15 @@ TEST_F(Drawing, ShadowsFallAlongTheSunWithinTheirReach) {
     Put(box, {0, -0.5f, 0}, {200, 1, 400}).castsShadows = false;
     MeshRenderer& roof = Put(box, {-4, 8, 0}, {4, 0.2f, 4});
     Put(box, {-4, 8, 56}, {4, 0.2f, 4});
-    const Color shaded{0.5f, 0.5f, 0.5f, 1};
 
-    EXPECT_THAT(SeenAt({4, 0, 0}), Shows(shaded));
+    EXPECT_THAT(SeenAt({4, 0, 0}), ShowsShaded(kWhite));
     EXPECT_THAT(SeenAt({-4, 0, 0}), Shows(kWhite));
     EXPECT_THAT(SeenAt({4, 0, 56}), Shows(kWhite));
     Use<ShadowSettings>().distance = 50;
-    EXPECT_THAT(SeenAt({4, 0, 56}), Shows(shaded));
+    EXPECT_THAT(SeenAt({4, 0, 56}), ShowsShaded(kWhite));
 
     roof.Object().SetPosition({-26, 30, 0});
-    EXPECT_THAT(SeenAt({4, 0, 0}), Shows(shaded)) << "a caster need not be in view";
+    EXPECT_THAT(SeenAt({4, 0, 0}), ShowsShaded(kWhite)) << "a caster need not be in view";
     roof.castsShadows = false;
     EXPECT_THAT(SeenAt({4, 0, 0}), Shows(kWhite));
 }

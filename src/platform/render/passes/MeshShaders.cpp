@@ -1,5 +1,5 @@
 // The toy look, written for a software driver: colours stay as on the screen throughout, and the fragment shader only
-// shapes the sun's ramp, looks up one shadow sample and adds the fog.
+// shapes the sun's ramp, looks up the shadow and adds the fog.
 
 #include "platform/render/passes/MeshShaders.h"
 
@@ -14,7 +14,7 @@ constexpr float kShadowLiftTexels = 1.8f;
 constexpr const char* kCommon = R"(
 layout(std140) uniform Scene {
     mat4 worldToClip, worldToShadowClip;
-    vec4 eye, toSun, sun, skyFill, groundFill, rim, fog, fogPlane, fadePlane, shadowLift;
+    vec4 eye, toSun, sun, skyFill, groundFill, rim, fog, fogPlane, fadePlane, shadowOffsets;
 };
 #if LIT
 VARYING vec4 shadeAndFog;  // The colour without the sun.
@@ -64,21 +64,24 @@ void main() {
     vec3 fill = mix(groundFill.rgb, skyFill.rgb, outward.y * 0.5 + 0.5);
     float edge = 1.0 - max(dot(outward, normalize(eye.xyz - world.xyz * eye.w)), 0.0);
     vec3 rimLight = rim.rgb * (surface * 0.6 + 0.4) * (edge * edge * edge * tintAndRim.a);
-    vec3 shade = mix(surface, surface * fill + rimLight, lit) + emissionAndFog.rgb;
+    // Out of the sun a colour deepens rather than greys, as if lit by its own bounce. The sun makes up the difference.
+    vec3 bounce = (surface - max(surface.r, max(surface.g, surface.b)) * 0.85) * 0.38;
+    vec3 shade = mix(surface, surface * (fill + bounce) + rimLight, lit) + emissionAndFog.rgb;
     shadeAndFog = vec4(shade, dot(fogPlane, world) * emissionAndFog.a);
-    sunAndFacing = vec4(surface * sun.rgb * lit, dot(outward, toSun.xyz));
+    sunAndFacing = vec4(surface * (sun.rgb - bounce) * lit, dot(outward, toSun.xyz));
 #else
     gl_Position = worldToShadowClip * world;
 #endif
 
 #if SHADOWED
-    vec4 lifted = vec4(world.xyz + outward * shadowLift.x, 1.0);
+    vec4 lifted = vec4(world.xyz + outward * shadowOffsets.x, 1.0);
     shadowPointAndFade = vec4((worldToShadowClip * lifted).xyz * 0.5 + 0.5, dot(fadePlane, world));
 #endif
 }
 )";
 
 constexpr const char* kFragment = R"(
+const float kSunInShadow = 0.15;
 uniform highp sampler2DShadow shadowMap;
 out vec4 pixel;
 
@@ -88,7 +91,11 @@ void main() {
     float facing = sunAndFacing.a;
     float sunShare = clamp(facing * 3.0, 0.0, 0.55) + clamp(facing * 2.2 - 0.75, 0.0, 0.45);
 #if SHADOWED
-    sunShare *= clamp(shadowPointAndFade.a, texture(shadowMap, shadowPointAndFade.xyz), 1.0);
+    // Two filtered samples on a diagonal hide the map's steps nearly as well as four.
+    vec3 point = shadowPointAndFade.xyz;
+    vec3 aside = vec3(shadowOffsets.yy, 0.0);
+    float open = (texture(shadowMap, point + aside) + texture(shadowMap, point - aside)) * 0.5;
+    sunShare *= clamp(shadowPointAndFade.a, mix(kSunInShadow, 1.0, open), 1.0);
 #endif
     vec3 color = shadeAndFog.rgb + sunAndFacing.rgb * sunShare;
     pixel = vec4(mix(color, fog.rgb, clamp(shadeAndFog.a, 0.0, 1.0)), 1.0);
@@ -124,7 +131,7 @@ SceneUniforms::SceneUniforms(const SceneView& view)
     if (!view.shadows) return;
     worldToShadowClip = view.shadows->worldToClip;
     fadePlane = Ramp(view, view.shadows->fadeStart, view.shadows->fadeEnd);
-    shadowLift.x = view.shadows->texelSize * kShadowLiftTexels;
+    shadowOffsets = {view.shadows->texelSize * kShadowLiftTexels, 0.5f / float(view.shadows->texels), 0, 0};
 }
 
 MeshProgram::MeshProgram(Skinning skinning, Shading shading)
