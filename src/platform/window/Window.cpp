@@ -21,6 +21,16 @@ constexpr int kLongestSide = 8192;
 /// Leaves room for the title bar.
 constexpr float kDesktopShare = 0.9f;
 
+/// Without a graphics driver, Xlib's own error handler would end the process before we could say what is missing.
+/// SDL notices the failure anyway. The library stays loaded, since it holds the handler.
+void SurviveXErrors() {
+    using Handler = int (*)(void* display, void* error);
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (void* setHandler = xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr) {
+        reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+    }
+}
+
 /// Keeps SDL's video part running.
 struct Video {
     explicit Video(bool offscreen) {
@@ -31,6 +41,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (!offscreen) SurviveXErrors();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay(SDL_GetError());
 
         // Left to itself, SDL falls back on a driver that shows nothing.
