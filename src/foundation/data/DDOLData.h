@@ -22,10 +22,18 @@ public:
 
     // A saved index may lie outside the data, so the saved state is read through these, which clamp it.
 
+    const LevelProgessClass& Target(int index) const {
+        return ClampedAt(LevelProgressData->levelProgessClasses, index);
+    }
     int CurrentTargetIndex() const;
     const LevelProgessClass& CurrentTarget() const;
     /// Levels won in the current target, from 0 to its level count.
     int CurrentTargetProgress() const;
+    /// Whether every level of the current target is won, and another target follows it.
+    bool IsRescueDue() const {
+        return CurrentTargetProgress() == std::ssize(CurrentTarget().AllLevelData) &&
+               CurrentTargetIndex() + 1 < std::ssize(LevelProgressData->levelProgessClasses);
+    }
     /// The level to play next; the last one once all are won.
     const Asset<LevelData>& CurrentLevel() const;
     /// A controller's saved record, whose level and step are sure to exist in its level-up asset.

@@ -39,6 +39,8 @@ public:
 
     const Scene& Active() const { return active; }
 
+    Event<> onLeaving; ///< The active scene is about to be destroyed; all of it can still be used.
+
 private:
     struct Request {
         SceneDefinition definition;

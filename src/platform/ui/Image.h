@@ -18,6 +18,10 @@ public:
 
     /// Gives the rectangle the sprite's own size. Does nothing without a sprite.
     void SetNativeSize();
+    void ShowAtNativeSize(const Sprite& picture) {
+        sprite = picture;
+        SetNativeSize();
+    }
     /// The part of the rectangle that the whole sprite covers.
     Rect SpriteArea() const;
 
