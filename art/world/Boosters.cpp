@@ -10,20 +10,25 @@ using namespace palette;
 
 /// Greys for what the game tints.
 constexpr Color kPale = Hex(0xF4F4F4);
+constexpr Color kLight = Hex(0xDCDCDC);
 constexpr Color kDim = Hex(0xB4B4B8);
 
 Model GateFrame() {
-    constexpr float kPostX = 3.85f;
-    const Mesh post =
-        BandedLathe(
-            {{0.45f, 0.6f, kPale}, {0.36f, 0.8f, kDim}, {0.36f, 5.7f, kPale}, {0.45f, 5.9f, kDim}, {0.3f, 6.25f, kDim}},
-            8) +
-        RoundedBox({0.9f, 0.7f, 1.7f}, 0.22f).Grounded().Paint(kDim) + Sphere(0.45f, 8).Glow().Move({0, 6.55f, 0});
-    const Mesh lintel = RoundedBox({2 * kPostX, 0.8f, 0.6f}, 0.25f).Paint(kPale).Move({0, 6, 0});
-    const Mesh bulbs = FrontAndBack(Disc(0.2f, 6).Row(7, {1, 0, 0}).Glow().Move({0, 6, 0.32f}));
-    const Mesh sill = Block({2 * kPostX, 0.12f, 0.6f}).Paint(kDim);
+    constexpr float kPostX = 3.75f;
+    const Mesh post = BandedLathe({{0.5f, 0.7f, kPale},
+                                   {0.48f, 1.7f, kPale},
+                                   {0.48f, 2.5f, kDim},
+                                   {0.48f, 3.5f, kPale},
+                                   {0.48f, 4.3f, kDim},
+                                   {0.5f, 5.5f, kPale}},
+                                  8) +
+                      RoundedBox({1.1f, 0.9f, 1.9f}, 0.28f).Grounded().Paint(kDim);
+    const Mesh lintel = RoundedBox({8.6f, 1.15f, 1.2f}, 0.4f, 2).Paint(kLight).Move({0, 6, 0});
+    const Mesh bulbs = FrontAndBack(Disc(0.24f, 8).Row(7, {1.15f, 0, 0}).Glow().Move({0, 6, 0.62f}));
+    const Mesh knob = Dome(Vec3(0.45f), 8).Glow().Move({0, 6.55f, 0});
+    const Mesh sill = Block({2 * kPostX, 0.16f, 0.7f}).Paint(kDim);
     return Model("gate_frame",
-                 (post.Move({kPostX, 0, 0}).Mirrored() + lintel + bulbs + sill).Occluded({.strength = 0.4f}));
+                 ((post + knob).Move({kPostX, 0, 0}).Mirrored() + lintel + bulbs + sill).Occluded({.strength = 0.3f}));
 }
 
 Model PickupStand() {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kRust = Hex(0xB8503E);
+constexpr Color kRust = Hex(0xBC5C54);
 constexpr Color kOchre = Hex(0xF0A25C);
 constexpr Color kChalk = Hex(0xFBD29A);
 constexpr Color kDoorway = Hex(0x5A3040);
@@ -106,15 +106,15 @@ Mesh Hoodoo() {
 
 Mesh RockArch() {
     const Path span = Spline({{-6.5f, -1, 0}, {-6, 8, 0}, {-2, 14.5f, 0}, {4, 13.5f, 0}, {6.5f, 7, 0}, {7, -1, 0}}, 2);
-    Mesh arch = Tube(span, {3.6f, 2.4f, 1.9f, 1.7f, 2.3f, 3.3f}, 6).Smooth(35).Paint(kSandstone);
+    Mesh arch = Tube(span, {3.6f, 2.4f, 1.9f, 1.7f, 2.3f, 3.3f}, 6).Smooth(35).Paint(kOchre);
     const std::pair<float, Color> beds[] = {
-        {3, kRust}, {6, kChalk}, {7.3f, kSandstone}, {11.5f, kRust}, {13.5f, kOchre}};
+        {3, kChalk}, {6, kSandstone}, {7.3f, kChalk}, {11.5f, kOchre}, {13.5f, kChalk}};
     for (const auto& [height, color] : beds) arch = arch.PaintBeyond({0, height, 0}, kUp, color);
     return arch;
 }
 
 Mesh Rocks(unsigned seed) {
-    return Boulder({1.9f, 2.3f, 1.6f}, Hex(0xC4684E), seed, 6) +
+    return Boulder({1.9f, 2.3f, 1.6f}, Hex(0xB8808C), seed, 6) +
            Boulder({1, 1.1f, 1}, kSandstone, seed + 1, 5).Move({1.9f, 0, 1});
 }
 

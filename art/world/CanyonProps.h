@@ -6,7 +6,7 @@
 namespace art::world::canyon {
 
 inline constexpr Color kSandstone = Hex(0xDB7A4A);
-inline constexpr Color kTimber = Hex(0x9A5C36);
+inline constexpr Color kTimber = Hex(0xAC6C40);
 inline constexpr Color kTurquoise = Hex(0x2FA8AC);
 
 /// A flat-topped tower of rock in coloured beds. Each `seed` weathers it differently.

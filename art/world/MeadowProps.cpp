@@ -146,7 +146,8 @@ Mesh Balloons(int firstColor) {
     Mesh bunch;
     for (Vec3 at : places) {
         const Color color = Festive(firstColor++);
-        bunch += balloon.Gradient(color, Lighter(color, 0.3f)).Move(at) + Tube({{0, 0, 0}, at}, {0, 0.08f}, 3);
+        bunch += balloon.Gradient(Darker(color, 0.1f), Lighter(color, 0.4f), {0.5f, 1, 0.5f}).Glow().Move(at) +
+                 Tube({{0, 0, 0}, at}, {0, 0.08f}, 3);
     }
     return bunch;
 }

@@ -30,10 +30,12 @@ Model Stack(std::string name, const Mesh& base, const std::array<Mesh, 4>& piece
 /// Paints slanting warning stripes across a mesh.
 Mesh Hazard(const Mesh& mesh, Color ground, Color stripes, float width) {
     const Vec3 slant = glm::normalize(Vec3(1, 0.7f, 0));
-    const float reach = mesh.Extent().high.x;
-    Mesh painted = mesh.Paint(ground);
-    for (float at = -reach + width / 2; at < reach; at += 2 * width)
-        painted = painted.PaintBand(slant, at, at + width, stripes);
+    const int reach = static_cast<int>(mesh.Extent().high.x / width) + 1;
+    Mesh painted;
+    for (int i = -reach; i < reach; ++i) {
+        const Mesh slice = mesh.Cut(slant * (i * width), -slant).Cut(slant * ((i + 1) * width), slant);
+        painted += slice.Paint(i % 2 == 0 ? ground : stripes);
+    }
     return painted;
 }
 
@@ -51,17 +53,16 @@ Mesh Spike(float radius, float length) {
     return Cone(radius, length, 6).Gradient(kTin, kWhite);
 }
 
-Mesh AngryEyes(float size) {
+Mesh AngryEyes() {
     const Mesh eye = Polygon(Arc({0.55f, 0.6f}, 200, 380, 6)).Paint(kLamp).Glow() +
-                     Disc(0.2f, 6).Paint(kInk).Move({-0.05f, -0.22f, 0.03f});
-    return eye.Move({0.68f, 0, 0}).Mirrored().Scale(size);
+                     Disc(0.17f, 8).Paint(kInk).Move({-0.05f, -0.2f, 0.02f});
+    return eye.Move({0.68f, 0, 0}).Mirrored();
 }
 
 Model Barrier() {
-    const Mesh board = Hazard(Box({6.8f, 1.1f, 0.4f}), kCream, kRed, 0.85f);
+    const Mesh board = Hazard(Box({6.8f, 1.1f, 0.4f}).WithoutFacing(-kUp), kCream, kRed, 1);
     const Mesh trestle = FrontAndBack(Rod({0, 0, 1.2f}, {0, 3.6f, 0}, 0.26f, 5)).Paint(kTin) +
-                         RoundedBox({0.9f, 0.45f, 3}, 0.18f).Paint(kIron).Move({0, 0.2f, 0}) +
-                         Beacon().Move({0, 3.5f, 0});
+                         Block({0.9f, 0.45f, 3}).Taper(0.85f).Paint(kIron) + Beacon().Move({0, 3.5f, 0});
     return Solid("barrier", board.Scale({1, 1, 2.4f}).Move({0, 2.95f, 0}) +
                                 board.Scale({1, 0.8f, 5}).Move({0, 1.45f, 0}) + trestle.Move({2.6f, 0, 0}).Mirrored());
 }
@@ -82,8 +83,8 @@ Model Tyres() {
 }
 
 Model Stone() {
-    constexpr Color kGranite = Hex(0x8C94B4);
-    const Mesh rock = Boulder({2.7f, 4.5f, 2.2f}, kGranite, 2, 10);
+    constexpr Color kGranite = Hex(0xB4C0CC);
+    const Mesh rock = Boulder({2.5f, 4.3f, 2.2f}, kGranite, 4, 12).Taper(0.9f).Smooth(30);
     return Solid("stone", rock.PaintBeyond({0, 3.9f, 0}, {0.25f, 1, 0}, Hex(0x7CC858)) +
                               Boulder({1.4f, 2.1f, 1.5f}, kGranite, 5, 8).Move({2.2f, 0, -0.8f}) +
                               Boulder({1.2f, 1.4f, 1.2f}, kGranite, 7).Move({-2.3f, 0, 1}) +
@@ -215,7 +216,7 @@ Model Mine() {
     const Mesh horn = BandedLathe({{0.4f, 1.85f, kTin}, {0.26f, 2.5f, kTin}, {0.38f, 2.6f, kRed}, {0, 2.95f, kRed}}, 5);
     const Mesh horns = horn.Rotate({0, 0, 45}).Rotate({0, 45, 0}).Around(4) + horn.Rotate({0, 0, 88}).Mirrored();
     const Mesh base = Lathe({{2.5f, 0}, {2.3f, 0.55f}, {1.2f, 0.8f}}, 12).Stripes(kYellow, kRubber, 12);
-    const Mesh face = AngryEyes(1).Move({0, 0.55f, 0}).Onto(shell, 0.1f);
+    const Mesh face = AngryEyes().Move({0, 0.55f, 0}).Onto(shell, 0.14f);
     return Solid("mine", base + (shell + horns + FrontAndBack(face) + Beacon().Move({0, 1.9f, 0})).Move({0, 2.2f, 0}));
 }
 

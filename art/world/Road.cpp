@@ -32,17 +32,21 @@ Mesh Surface(Color middle, Color edge) {
            Strip(kShadeFrom, kKerbEdge).Gradient(middle, edge, kRight).Mirrored();
 }
 
-Mesh Land(Color ground, Color blotches) {
+Mesh Land(Color color) {
+    return Strip(kKerbEdge, kLandEdge).Paint(color).Mirrored();
+}
+
+Mesh Blotches(Color color) {
     constexpr int kBlotches = 10;
     Dice dice(5);
-    Mesh land;
+    Mesh blotches;
     for (int i = 0; i < 2 * kBlotches; ++i) {
         const Vec2 radii{dice.Between(2.5f, 5), dice.Between(2.5f, 4.5f)};
         const float x = (i % 2 == 0 ? -1 : 1) * (kKerbEdge + radii.x + dice.Between(0, 12));
         const float z = (i / 2 + 0.5f) * kSegmentLength / kBlotches - kSegmentEnd;
-        land += Flat(Oval(radii, 9)).Move({x, kMarkingLift, z});
+        blotches += Flat(Oval(radii, 9)).Move({x, kMarkingLift, z});
     }
-    return land.Paint(blotches) + Strip(kKerbEdge, kLandEdge).Paint(ground).Mirrored();
+    return blotches.Paint(color);
 }
 
 Mesh Kerb(Color first, Color second) {
@@ -60,7 +64,7 @@ Mesh Rail(float x, float y, float radius, Color color) {
 }
 
 Mesh Dashes(float x, int count, Color color) {
-    return AlongRoad(Flat(RoundedRectangle({0.5f, 4.4f}, 0.24f, 1)).Paint(color).Move({0, kMarkingLift, 0}), count, x);
+    return AlongRoad(Flat(RoundedRectangle({0.56f, 4.2f}, 0.16f, 1)).Paint(color).Move({0, kMarkingLift, 0}), count, x);
 }
 
 Mesh Litter(const std::vector<Mesh>& pieces, int count, unsigned seed) {
@@ -86,7 +90,7 @@ Mesh FightRing(Color floor, Color rays, Color rim, Color trim) {
                       LaidDown(Ring(11.7f, 12.9f, kSides)).Stripes(rim, trim, kSides / 2) +
                       LaidDown(Ring(0, 11.7f, kSides)).Stripes(floor, rays, kSides / 2);
     const Mesh lines = FrontAndBack(ChequeredLine(trim).Move({0, 0, kLineDistance}));
-    return (ring + lines).Move({0, kMarkingLift, 0});
+    return (ring + lines).Move({0, kEmblemLift, 0});
 }
 
 Model RoadModel(std::string name, const Mesh& floor, const Mesh& rightEdge) {

@@ -20,8 +20,10 @@ Mesh AlongRoad(const Mesh& piece, int count, float x);
 /// The road's surface, shading from `middle` to `edge` at the kerbs.
 Mesh Surface(Color middle, Color edge);
 
-/// The land on both sides, out to beyond the edge of the view, with blotches of a second colour.
-Mesh Land(Color ground, Color blotches);
+/// The land on both sides, out to beyond the edge of the view.
+Mesh Land(Color color);
+/// Patches of a second colour on the land near the road.
+Mesh Blotches(Color color);
 
 /// Rounded kerbstones in two alternating colours.
 Mesh Kerb(Color first, Color second);

@@ -10,7 +10,7 @@ namespace {
 
 /// Above the ground's own patches.
 constexpr float kShadowLift = 0.09f;
-/// Props that reach no higher than this stand in the way of their neighbours; crowns and roofs may overhang.
+/// Above this, crowns and roofs may overhang their neighbours, and hide what stands behind them.
 constexpr float kHeadroom = 5;
 
 /// A rounded outline of the prop as the sun projects it: its furthest point in each of a few directions.
@@ -48,13 +48,22 @@ Mesh SeenFromRoad(const Mesh& mesh) {
 }
 
 Prop::Prop(const Mesh& shape, float solidHeight)
-    : mesh(shape.Occluded({.reach = 2.2f, .strength = 0.55f})), solidHeight(solidHeight) {
+    : mesh(shape.Occluded({.reach = 2.2f, .strength = 0.36f})),
+      solidHeight(solidHeight),
+      height(shape.Extent().high.y) {
     const auto [low, high] = shape.Cut({0, kHeadroom, 0}, kUp).Extent();
     radius = std::max(0.0f, (high.x - low.x) / 4 + (high.z - low.z) / 4);
 }
 
 void Roadside::Put(std::initializer_list<Spot> spots) {
-    for (const Spot& spot : spots) Place(spot);
+    constexpr float kViewLength = 8;
+    for (const Spot& spot : spots) {
+        Place(spot);
+        const Plot& plot = taken.back();
+        // The camera looks from further back and nearer the road.
+        const Vec2 towardsCamera{std::copysign(0.3f, -spot.x), -1};
+        views.push_back({plot.centre + towardsCamera * (plot.radius + kViewLength / 2), plot.radius});
+    }
 }
 
 void Roadside::Scatter(const std::vector<const Prop*>& props, int count, float nearest, float furthest) {
@@ -66,7 +75,7 @@ void Roadside::Scatter(const std::vector<const Prop*>& props, int count, float n
                 const Spot spot{prop, side * dice.Between(nearest, furthest),
                                 (slot + dice.Between(0, 1)) * kSegmentLength / count - kSegmentEnd,
                                 dice.Between(0.8f, 1.2f), dice.Between(0, 50)};
-                if (!HasRoomFor({{spot.x, spot.z}, prop.radius * spot.scale})) continue;
+                if (!HasRoomFor(spot)) continue;
                 Place(spot);
                 break;
             }
@@ -91,12 +100,14 @@ void Roadside::Place(const Spot& spot) {
     taken.push_back({{spot.x, spot.z}, spot.prop.radius * spot.scale});
 }
 
-bool Roadside::HasRoomFor(const Plot& plot) const {
+bool Roadside::HasRoomFor(const Spot& spot) const {
     constexpr float kSnugness = 0.85f;
-    return std::abs(plot.centre.x) - plot.radius * kSnugness > kVergeEdge &&
-           std::ranges::none_of(taken, [&plot](const Plot& other) {
-               return glm::distance(plot.centre, other.centre) < (plot.radius + other.radius) * kSnugness;
-           });
+    const float radius = spot.prop.radius * spot.scale;
+    const auto overlaps = [&](const Plot& other) {
+        return glm::distance(Vec2(spot.x, spot.z), other.centre) < (radius + other.radius) * kSnugness;
+    };
+    if (spot.prop.height > kHeadroom && std::ranges::any_of(views, overlaps)) return false;
+    return std::abs(spot.x) - radius * kSnugness > kVergeEdge && std::ranges::none_of(taken, overlaps);
 }
 
 } // namespace art::world

@@ -24,6 +24,7 @@ struct Prop {
 
     Mesh mesh;
     float solidHeight;
+    float height;
     float radius; ///< Of the ground that it takes up.
 };
 
@@ -60,11 +61,12 @@ private:
     };
 
     void Place(const Spot& spot);
-    bool HasRoomFor(const Plot& plot) const;
+    bool HasRoomFor(const Spot& spot) const;
 
     Shade shade;
     Dice dice;
     std::vector<Plot> taken;
+    std::vector<Plot> views; ///< The ground before the landmarks, where nothing tall may hide them.
     std::array<Mesh, 4> stretches;
 };
 

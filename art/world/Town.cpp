@@ -13,9 +13,9 @@ using namespace palette;
 using namespace town;
 
 constexpr Color kFog = Hex(0x54489C);
-constexpr Color kCobble = Hex(0x4C5290);
-constexpr Color kPavement = Hex(0x585498);
-const Shade kShade = {{0.4f, -0.85f, 0.35f}, Hex(0x3C3A7C)};
+constexpr Color kCobble = Hex(0x545C9C);
+constexpr Color kPavement = Hex(0x645CA4);
+const Shade kShade = {{0.3f, -0.8f, 0.52f}, Hex(0x48448C)};
 
 constexpr int kLamps = 4;
 constexpr float kLampGap = kSegmentLength / kLamps;
@@ -26,14 +26,14 @@ Color UnderLamps(Color color, Vec3 at) {
     constexpr float kPoolRadius = 11;
     const Vec2 fromLamp{std::abs(at.x) - (kLampX - 2), std::remainder(at.z - kLampGap / 2, kLampGap)};
     const float nearness = std::max(0.0f, 1 - glm::length(fromLamp) / kPoolRadius);
-    return Mix(color, Hex(0xF2B878), 0.85f * nearness * std::sqrt(nearness));
+    return Mix(color, Hex(0xFFC878), 0.95f * nearness * std::sqrt(nearness));
 }
 
 /// Courses of stones, each its own tone, with a dark bed showing in the joints.
 Mesh Cobbles() {
     constexpr int kCourses = 36;
     constexpr int kAcross = 8;
-    constexpr float kJoint = 0.16f;
+    constexpr float kJoint = 0.18f;
     const Vec2 pitch{2 * kRoadEdge / kAcross, kSegmentLength / kCourses};
     Dice dice(9);
     Mesh stones;
@@ -42,7 +42,7 @@ Mesh Cobbles() {
         for (float x = -kRoadEdge - course % 2 * pitch.x / 2; x < kRoadEdge; x += pitch.x) {
             const float left = std::max(x, -kRoadEdge);
             const float right = std::min(x + pitch.x, kRoadEdge);
-            const Color tone = Mix(kCobble, Hex(0x5C5CA0), dice.Between(0, 1));
+            const Color tone = Mix(kCobble, Hex(0x6468AC), dice.Between(0, 1));
             const auto wobble = [&dice](Vec2 corner) { return corner + Vec2{dice.Within(0.06f), dice.Within(0.06f)}; };
             Outline outline = Rectangle(Vec2(right - left, pitch.y) - kJoint);
             for (Vec2& corner : outline) corner = wobble(corner);
@@ -51,16 +51,27 @@ Mesh Cobbles() {
             });
         }
     }
-    return stones + Strip(-kKerbEdge, kKerbEdge, -kMarkingLift).Paint(Hex(0x3E4078));
+    return stones + Strip(-kKerbEdge, kKerbEdge, -kMarkingLift).Paint(Hex(0x484C88));
+}
+
+/// Chequered flagstones between the kerb and the houses.
+Mesh Pavement() {
+    constexpr int kRows = 28;
+    constexpr float kSide = kSegmentLength / kRows;
+    Mesh flags;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const Color tone = Lighter(kPavement, (row + column) % 2 == 0 ? 0.04f : 0.11f);
+            const Vec3 at{kKerbEdge + (column + 0.5f) * kSide, kEmblemLift, (row + 0.5f) * kSide - kSegmentEnd};
+            flags +=
+                Flat(Rectangle(Vec2(kSide))).Move(at).Paint([tone](Vec3 point) { return UnderLamps(tone, point); });
+        }
+    }
+    return flags.Mirrored();
 }
 
 Mesh Ground() {
-    constexpr float kPavementEdge = 24;
-    const Mesh pavement = Sheet(4 * kLamps, 2, [](float u, float v) {
-        return Vec3(glm::mix(kKerbEdge, kPavementEdge, v), kEmblemLift, (u - 0.5f) * kSegmentLength);
-    });
-    return Cobbles() + pavement.Paint([](Vec3 at) { return UnderLamps(kPavement, at); }).Mirrored() +
-           Land(kPavement, kPavement);
+    return Cobbles() + Pavement() + Land(kPavement);
 }
 
 Mesh Lamps() {
@@ -97,38 +108,45 @@ Model Arena() {
     const Mesh collar =
         Rod({0, 1.2f, -0.4f}, {0, 1.2f, 0.4f}, 0.85f, 6).Paint(kBrass) + Block({0.9f, 0.8f, 0.7f}).Paint(kWroughtIron);
     return RoadModel(
-        "arena_town", hours.Move({0, kEmblemLift, 0}) + ring + Ground(),
+        "arena_town", hours.Move({0, kEmblemLift + kPatchLift, 0}) + ring + Ground(),
         LitKerb(kBrass, kWroughtIron) + Lamps() + AlongRoad(collar, 16, kLampX) + Rail(kLampX, 1.2f, 0.65f, kCopper));
 }
 
+/// Shadows are painted flat, so only the foot of a building casts one: more would blot out the lamplight.
+Prop Building(const Mesh& shape) {
+    return {shape, 1.5f};
+}
+
 struct Props {
-    Prop rose = House({Hex(0xB8628C), Hex(0x3C4CA0), 2, 0.9f}), teal = House({Hex(0x3C8CA8), Hex(0xC0505C), 3, -1.1f});
-    Prop ochre = House({Hex(0xC8906C), Hex(0x2C8C90), 2, -0.8f}),
-         lilac = House({Hex(0x8468CC), Hex(0xD0784C), 3, 1.2f});
-    Prop cottage = House({Hex(0x6484D4), Hex(0x9C48A0), 1, 0.4f});
-    Prop turret = Turret(Hex(0x8C78BC), Hex(0xC0508C)), clockTower = ClockTower(), observatory = Observatory();
-    Prop gears = GearWorks(), boiler = Boiler(), fountain{Fountain(), 0}, airship{Airship(), 0};
+    Prop rose = Building(House({Hex(0xDC7CA4), Hex(0x4864C8), 2, 0.9f})),
+         teal = Building(House({Hex(0x50B0C8), Hex(0xC0505C), 3, -1.1f}));
+    Prop ochre = Building(House({Hex(0xE8B484), Hex(0x2C8C90), 2, -0.8f})),
+         lilac = Building(House({Hex(0xA084E8), Hex(0xD0784C), 3, 1.2f}));
+    Prop cottage = Building(House({Hex(0x7CA0EC), Hex(0x9C48A0), 1, 0.4f}));
+    Prop turret = Building(Turret(Hex(0xB09CDC), Hex(0xC0508C))), clockTower = Building(ClockTower()),
+         observatory = Building(Observatory());
+    Prop gears = Building(GearWorks()), boiler = Building(Boiler()), fountain{Fountain(), 0}, airship{Airship(), 0};
     Prop pipes{Pipes(), 0}, tree{LanternTree(), 0}, planter{Planter(), 0}, cog{SpareCog(), 0};
 };
 
 Model Built(Roadside& side, const Props& p, std::string name) {
     side.Scatter({&p.rose, &p.ochre, &p.cottage, &p.teal}, 6, 22, 25);
-    side.Scatter({&p.teal, &p.lilac, &p.turret, &p.rose}, 5, 31, 42);
-    side.Scatter({&p.tree, &p.tree, &p.pipes}, 4, 18, 21);
-    side.Scatter({&p.planter, &p.planter, &p.cog}, 4, 17.5f, 19.5f);
+    side.Scatter({&p.teal, &p.lilac, &p.turret, &p.rose}, 6, 30, 41);
+    side.Scatter({&p.tree, &p.tree, &p.pipes}, 3, 18.5f, 21);
+    side.Scatter({&p.planter, &p.planter, &p.cog}, 3, 17.5f, 19.5f);
     return side.Finish(std::move(name));
 }
 
 Model ClockSquare(const Props& p) {
     Roadside side(kShade, 21);
-    side.Put({{p.clockTower, -23, 16}, {p.fountain, -21, -2}, {p.gears, 23.5f, -22, 1, 20}, {p.turret, 21.5f, 30}});
+    side.Put({{p.clockTower, -23, 16}, {p.fountain, -21, -2}, {p.gears, 23.5f, -22, 1.25f, 20}, {p.turret, 21.5f, 30}});
     return Built(side, p, "scenery_town_a");
 }
 
 Model Foundry(const Props& p) {
     Roadside side(kShade, 22);
     side.Put(
-        {{p.boiler, 22.5f, -24}, {p.gears, -24, 10, 1.15f, 20}, {p.boiler, -22.5f, -32, 0.9f}, {p.airship, 28, 16}});
+        {{p.boiler, 22.5f, -24}, {p.gears, -24.5f, 10, 1.4f, 20}, {p.boiler, -22.5f, -32, 0.9f}, {p.airship, 28, 16}});
     return Built(side, p, "scenery_town_b");
 }
 
@@ -140,7 +158,7 @@ Model StargazersRow(const Props& p) {
 
 Model CogLane(const Props& p) {
     Roadside side(kShade, 24);
-    side.Put({{p.gears, 24, 20, 1.15f, 20}, {p.observatory, 23, -28}, {p.boiler, -22.5f, 4}, {p.airship, -28, -20}});
+    side.Put({{p.gears, 24.5f, 20, 1.4f, 20}, {p.observatory, 23, -28}, {p.boiler, -22.5f, 4}, {p.airship, -28, -20}});
     return Built(side, p, "scenery_town_d");
 }
 
@@ -180,7 +198,7 @@ Model Backdrop() {
     skyline.Add(Stars());
     skyline.Add(Disc(8, 32).Gradient(Hex(0xFFE6A8), Hex(0xFFFBE6)).Move(moon));
     skyline.Add(craters.Paint(Hex(0xF2DCA4)).Move(moon));
-    skyline.AddFading(cog.Move({-30, 21, 0}) + cog.Scale(0.8f).Move({48, 23, 0}), Hex(0x443C90), 20);
+    skyline.AddFading(cog.Move({-30, 21, 0}) + cog.Scale(0.8f).Move({48, 23, 0}), Hex(0x382F84), 20);
     AddRoofs(skyline, 23, Hex(0x383280), 1);
     AddRoofs(skyline, 14, Hex(0x40388A), 2);
     return skyline.Finish("backdrop_town");

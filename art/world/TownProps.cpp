@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kStone = Hex(0x7470AE);
+constexpr Color kStone = Hex(0x948CCC);
 constexpr float kStorey = 3.6f;
 
 /// An arched window with a bar across, its sill at y 0.
@@ -24,13 +24,15 @@ Mesh Lamplit(const Mesh& walls, Color color) {
     return walls.Paint([color](Vec3 at) { return Mix(Mix(color, kLamplight, 0.4f), Darker(color, 0.12f), at.y / 5); });
 }
 
+/// A spoked gear wheel that faces +z.
 Mesh Cog(int teeth, float radius, Color color) {
-    const Mesh hollows = Disc(0.17f * radius, 6).Move({0.48f * radius, 0, 0.53f}).Around(5, kForward);
-    const Outline teethOutline = Gear(teeth, radius, 0.8f * radius);
-    const Mesh edge = Extrude(teethOutline, 1).WithoutFacing(kForward).Paint(Darker(color, 0.25f));
-    return edge + Polygon(teethOutline).Gradient(Darker(color, 0.1f), Lighter(color, 0.25f)).Move({0, 0, 0.5f}) +
-           hollows.Paint(Darker(color, 0.75f)) +
-           Cone(0.2f * radius, 0.6f, 6).Aim(kForward).Paint(kChrome).Move({0, 0, 0.5f});
+    const Mesh tooth = Block({2.9f / teeth, 0.26f, 0.2f}).Taper(0.65f).Move({0, 0.76f, 0});
+    const Mesh rim = Lathe({{0.82f, -0.1f}, {0.82f, 0.11f}, {0.6f, 0.11f}, {0.6f, -0.1f}}, teeth).Aim(kForward);
+    const Mesh spokes = Panel({0.16f, 1.3f}).Around(3, kForward).Move({0, 0, 0.05f});
+    const Mesh hub =
+        BandedLathe({{0.26f, 0, color}, {0.22f, 0.16f, color}, {0.12f, 0.16f, color}, {0, 0.26f, kChrome}}, 6);
+    const Mesh wheel = (rim + tooth.Around(teeth, kForward) + spokes).Gradient(color, Lighter(color, 0.35f));
+    return (wheel + hub.Aim(kForward)).Scale(radius);
 }
 
 Mesh ClockFace(float radius) {
@@ -77,7 +79,8 @@ Mesh House(const HouseStyle& style) {
     }
     const Outline roof = Symmetric({{0, 4.3f}, {1.8f, 1.5f}, {4.1f, -0.7f}, {4.3f, -0.1f}, {2.2f, 2}, {0, 5.3f}});
     const Mesh gable = Polygon(Symmetric({{0, 0}, {kHalf, 0}, {1.8f, 1.6f}, {0, 4.4f}})).Paint(style.walls) +
-                       Disc(0.75f, 8).Paint(kLamplight).Glow().Move({0, 1.3f, 0.16f});
+                       Polygon(Gear(6, 1.35f, 1)).Paint(kBrass).Move({0, 1.4f, 0.18f}) +
+                       Disc(0.68f, 8).Paint(kLamp).Glow().Move({0, 1.4f, 0.24f});
     const Mesh chimney = Block({1, 3.6f, 1}).Taper(1.35f).Coat(kCopper).Move({2.1f, 1.2f, 0.6f});
     house += (Extrude(roof, 2 * kHalf + 1.2f).Gradient(Darker(style.roof, 0.15f), Lighter(style.roof, 0.2f)) +
               gable.Move({0, 0, kHalf}) + chimney)
@@ -106,7 +109,7 @@ Mesh ClockTower() {
 
 Mesh GearWorks() {
     return Cog(12, 5.2f, kBrass).Move({-1.2f, 4.8f, 0}) + Cog(8, 3.2f, kCopper).Rotate({0, 0, 12}).Move({3.3f, 11, 0}) +
-           Cog(7, 2.3f, kVerdigris).Move({4, 2.6f, 1.2f}) + Block({11, 1.2f, 4}).Coat(kStone) +
+           Cog(8, 2.3f, Lighter(kVerdigris, 0.2f)).Move({4, 2.6f, 1.2f}) + Block({11, 1.2f, 4}).Coat(kStone) +
            Block({1, 11, 0.8f}).Paint(kWroughtIron).Move({3.3f, 0, -1});
 }
 
@@ -165,8 +168,9 @@ Mesh Fountain() {
 }
 
 Mesh StreetLamp() {
-    const Mesh pole = Lathe({{0.55f, 0}, {0.22f, 1.2f}, {0.17f, 6}}, 4, 100) + Cone(1.05f, 0.8f, 6).Move({0, 7.5f, 0});
-    return pole.Paint(kWroughtIron) + Lathe({{0.4f, 6}, {0.8f, 7.5f}}, 6).Gradient(Hex(0xFFFBE0), kLamplight).Glow();
+    const Mesh pole = Lathe({{0.55f, 0}, {0.22f, 1.2f}, {0.17f, 6}}, 4, 100) + Cone(0.9f, 0.7f, 6).Move({0, 7.5f, 0});
+    return pole.Gradient(kWroughtIron, kVerdigris) +
+           Lathe({{0.4f, 6}, {0.8f, 7.5f}}, 6).Gradient(Hex(0xFFFBE0), kLamplight).Glow();
 }
 
 Mesh LanternTree() {
@@ -183,7 +187,7 @@ Mesh Planter() {
 }
 
 Mesh SpareCog() {
-    return Cog(6, 1.8f, kBrass).Rotate({-15, 0, 0}).Move({0, 1.1f, 0});
+    return Cog(8, 1.9f, kBrass).Rotate({-15, 0, 0}).Move({0, 1.1f, 0});
 }
 
 Mesh FairyLights(Vec3 from, Vec3 to, int bulbs) {

@@ -6,7 +6,7 @@
 /// heroes and robots stay bright.
 namespace art::world::town {
 
-inline constexpr Color kBrass = Hex(0xE0A23C);
+inline constexpr Color kBrass = Hex(0xF2B840);
 inline constexpr Color kVerdigris = Hex(0x2C9C9A);
 inline constexpr Color kWroughtIron = Hex(0x272850);
 inline constexpr Color kLamplight = Hex(0xFFC35C);
