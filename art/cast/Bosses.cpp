@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kFaceTin = Hex(0xD8E2F2);
+constexpr Color kFaceTin = Hex(0xC4D4EE);
 constexpr Color kPlum = Hex(0x3A2658);
 constexpr float kStrideSeconds = 1;
 

@@ -76,7 +76,7 @@ Mesh Barrel(float radius, float length, Color tube, Color ring) {
 Mesh Receiver(float length) {
     return RoundedBox({0.58f, 0.62f, length}, 0.18f)
                .Coat(kOrange)
-               .PaintBeyond({0, 0.16f, 0}, kUp, kWhite)
+               .PaintBeyond({0, 0.16f, 0}, kUp, kBlue)
                .Move({0, 0.1f, length / 2 - 0.45f}) +
            Box({0.24f, 0.6f, 0.3f}).Paint(kNavy).Rotate({14, 0, 0}).Move(kRightGrip) +
            Rod({0, 0, kLeftGrip.z}, kLeftGrip, 0.1f, 5).Paint(kNavy);
@@ -89,8 +89,8 @@ Mesh Fin(float length, Color color) {
 }
 
 Gun Pistol() {
-    return {.body = Receiver(1.7f) + Fin(0.8f, kBlue).Move({0, 0.36f, -0.2f}),
-            .barrels = Barrel(0.22f, 1.2f, kChrome, kYellow).Move({0, 0.12f, 1.1f}),
+    return {.body = Receiver(1.7f) + Fin(0.8f, kYellow).Move({0, 0.36f, -0.2f}),
+            .barrels = Barrel(0.22f, 1.2f, kIron, kYellow).Move({0, 0.12f, 1.1f}),
             .muzzles = {{0, 0.12f, 2.3f}},
             .eject = {0.3f, 0.3f, 0.2f},
             .kick = 0.26f,
@@ -104,7 +104,7 @@ Gun Rifle() {
     const Mesh drum =
         RoundedCylinder(0.36f, 0.4f, 0.08f, 8).Centered().Coat(kYellow).Aim(kRight).Move({0, -0.34f, 0.7f});
     return {.body = Receiver(2.1f) + scope + drum,
-            .barrels = Barrel(0.17f, 1.7f, kChrome, kYellow).Move({0, 0.12f, 1.3f}),
+            .barrels = Barrel(0.17f, 1.7f, kIron, kYellow).Move({0, 0.12f, 1.3f}),
             .muzzles = {{0, 0.12f, 3}},
             .eject = {0.3f, 0.3f, 0.4f},
             .kick = 0.18f,
@@ -113,7 +113,7 @@ Gun Rifle() {
 
 Gun Shotgun() {
     const Mesh pump = RoundedBox({0.7f, 0.34f, 0.8f}, 0.14f).Coat(kLeather).Move({0, -0.14f, 1.5f});
-    return {.body = Receiver(1.6f) + pump + Fin(0.8f, kBlue).Move({0, 0.36f, -0.1f}),
+    return {.body = Receiver(1.6f) + pump + Fin(0.8f, kYellow).Move({0, 0.36f, -0.1f}),
             .barrels = Barrel(0.21f, 1.7f, kChrome, kYellow).Move({0.22f, 0.14f, 1}).Mirrored(),
             .muzzles = {{0, 0.14f, 2.7f}},
             .eject = {0.3f, 0.3f, 0.3f},

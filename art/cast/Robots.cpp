@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kBrightTin = Hex(0xCBD6E8);
+constexpr Color kBrightTin = Hex(0xA9BAD8);
 constexpr Color kDeepRed = Darker(kRed, 0.28f);
 
 /// A lamp eye on the +x side, its top sliced off by a scowl. It is flat, since crowds must be cheap.

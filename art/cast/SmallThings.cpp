@@ -35,11 +35,20 @@ Mesh Rocket() {
     return (hull + fins + flame).Aim(kForward);
 }
 
+/// Dark iron with a red band, which tells the player that it is the enemy's.
+Mesh IronBall() {
+    return BandedLathe({{0, -0.7f},
+                        {0.48f, -0.52f, kNavy},
+                        {0.68f, -0.17f, kNavy},
+                        {0.68f, 0.17f, kRed},
+                        {0.48f, 0.52f, kIron},
+                        {0, 0.7f, kIron}},
+                       8);
+}
+
 Mesh Bomb() {
-    const Mesh ball = Sphere(0.65f, 8).Gradient(kInk, kIron).PaintBand(kUp, -0.17f, 0.17f, kRed);
-    const Mesh fuse =
-        BandedLathe({{0.2f, 0.55f}, {0.2f, 0.78f, kGold}, {0.05f, 0.8f, kGold}, {0.05f, 1.05f, kCream}}, 4);
-    return ball + fuse + Sphere(0.2f, 4).Gradient(kOrange, kLamp).Glow().Move({0, 1.12f, 0});
+    const Mesh fuse = BandedLathe({{0.2f, 0.6f}, {0.16f, 0.82f, kGold}, {0, 1.05f, kCream}}, 4);
+    return IronBall() + fuse + Sphere(0.2f, 4).Gradient(kOrange, kLamp).Glow().Move({0, 1.12f, 0});
 }
 
 Mesh Bolt() {
@@ -48,8 +57,7 @@ Mesh Bolt() {
 }
 
 Mesh Coin() {
-    const Mesh face = BandedLathe({{0.7f, 0}, {0.66f, 0.13f, kGold}, {0.54f, 0.13f, kYellow}, {0, 0.04f, kGold}}, 10)
-                          .Rotate({90, 0, 0}) +
+    const Mesh face = BandedLathe({{0.7f, 0}, {0.58f, 0.13f, kYellow}, {0, 0.04f, kGold}}, 10).Rotate({90, 0, 0}) +
                       Polygon(Star(5, 0.4f, 0.19f)).Paint(kLamp).Glow().Move({0, 0, 0.13f});
     return face.Around(2);
 }
@@ -63,7 +71,7 @@ std::vector<Model> SmallThings() {
         {"shot_cork", Cork()},
         {"shot_rocket", Rocket()},
         {"shot_bomb", Bomb()},
-        {"shot_cannonball", Sphere(0.7f, 8).Gradient(kInk, kIron).PaintBand(kForward, -0.18f, 0.18f, kRed)},
+        {"shot_cannonball", IronBall().Aim(kForward)},
         {"shell", Cylinder(0.09f, 0.32f, 4).Centered().Gradient(kGold, kLamp).Aim(kForward)},
         {"debris_bolt", Bolt()},
         {"debris_spring", Tube(Helix(0.24f, 0.85f, 2.5f, 6), {0.085f}, 3).Centered().Paint(kChrome)},

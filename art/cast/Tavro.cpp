@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kSkin = Hex(0xFFD0A4);
+constexpr Color kSkin = Hex(0xFFD2AA);
 constexpr Color kBlush = Hex(0xFF9078);
 constexpr Color kHair = Hex(0x7A3C1C);
 constexpr Color kHairTip = Hex(0xD07E38);
@@ -51,14 +51,15 @@ Mesh Hair() {
     const Mesh cap = Pillow(Vec3(1.02f), 0.12f, 14).Cut({0, -0.15f, 0}, {0, -1, 0.85f}).Paint(kHair);
     const Mesh top = Lock({0.1f, 0.6f, -0.8f}, {0.62f, 0.85f, 0.1f}, 0.36f, 0.52f) +
                      Lock({-0.05f, 0.6f, -0.8f}, {-0.72f, 0.8f, 0.02f}, 0.36f, 0.46f) +
-                     Lock({0.1f, 0.45f, -0.9f}, {0.92f, 0.48f, -0.22f}, 0.33f, 0.44f) +
+                     Lock({0.1f, 0.45f, -0.9f}, {0.85f, 0.55f, -0.25f}, 0.33f, 0.3f) +
                      Lock({-0.1f, 0.45f, -0.9f}, {-0.92f, 0.42f, -0.3f}, 0.33f, 0.48f) +
                      Lock({0.05f, 0.3f, -1}, {0.3f, 0.9f, -0.5f}, 0.34f, 0.55f) +
                      Lock({-0.05f, 0.25f, -1}, {-0.45f, 0.68f, -0.65f}, 0.3f, 0.45f);
     const Mesh nape = Lock({0, 0, -1}, {0, -0.8f, -0.7f}, 0.28f, 0.12f);
     const Mesh side = nape.Rotate({0, -34, 0}) + Lock({1, 0.45f, 0.3f}, {1, -0.3f, 0.4f}, 0.17f, 0.02f) +
                       Lock({1, 0.2f, -0.3f}, {1, -0.35f, -0.55f}, 0.24f, 0.2f);
-    return OnScalp(cap + top + nape + side.Mirrored());
+    const Mesh fringe = Lock({0.05f, 0.85f, 0.55f}, {-0.04f, 0.3f, 1}, 0.17f, 0.02f);
+    return OnScalp(cap + top + fringe + nape + side.Mirrored());
 }
 
 Mesh Quiff() {
@@ -72,7 +73,7 @@ Mesh Goggles() {
     const Mesh glass = Spot({0.29f, 0.29f}, 12).Gradient(Hex(0xA6F6FF), Hex(0x1C9CF0)).Move({0, 0, 0.13f});
     const Mesh gleam = Polygon(Oval({0.05f, 0.15f}, 6)).Rotate({0, 0, 40}).Move({0.1f, 0.09f, 0.19f});
     const Mesh cup = (rim.Rotate({90, 0, 0}) + (glass + gleam).Glow()).Rotate({-38, 14, 0}).Move({0.4f, 0.8f, 0.76f});
-    const auto hugBrow = [](Vec3 point) { return point * Vec3(1 - 0.22f * glm::max(point.y, 0.0f), 1, 1); };
+    const auto hugBrow = [](Vec3 point) { return point * Vec3(1 - 0.3f * glm::max(point.y, 0.0f), 1, 1); };
     const Mesh strap = BandedLathe(
         {{1.1f, -0.19f}, {1.29f, -0.14f, kBlue}, {1.26f, 0.13f, kBlue}, {1, 0.19f, Lighter(kBlue, 0.3f)}}, 16);
     return cup.Mirrored() + strap.Scale({0.97f, 1, 0.93f})
@@ -134,7 +135,7 @@ Mesh Backpack() {
     const Mesh bag = RoundedBox({1.25f, 1.05f, 0.7f}, 0.26f).Coat(kBlue);
     const Mesh flap = RoundedBox({1.3f, 0.5f, 0.8f}, 0.22f).Coat(kYellow).Move({0, 0.3f, 0});
     const Mesh straps = Box({0.16f, 0.42f, 0.08f}).Paint(kLeather).Move({0.28f, 0.06f, -0.41f}).Mirrored();
-    return (bag + flap + straps + Spanner().Scale(0.85f).Rotate({-14, 0, -48}).Move({0.72f, 0.2f, -0.2f}))
+    return (bag + flap + straps + Spanner().Scale(0.85f).Rotate({-28, 0, -42}).Move({0.55f, 0.1f, -0.3f}))
         .Move({0, 1.95f, -0.85f});
 }
 
@@ -186,9 +187,9 @@ TavroRig::Side AddSide(Model& model, const TavroRig& rig, const Mesh& skull, flo
                                      {0.16f, 0.44f, kCream},
                                      {0.15f, 0.66f, kSkin},
                                      {0, 0.78f, kSkin}},
-                                    7);
+                                    8, 75);
     const Mesh cuff =
-        BandedLathe({{0.15f, 0}, {0.17f, 0.34f, kSkin}, {0.27f, 0.33f, kGold}, {0.18f, 0.58f, kYellow}}, 7);
+        BandedLathe({{0.15f, 0}, {0.17f, 0.34f, kSkin}, {0.27f, 0.33f, kGold}, {0.18f, 0.58f, kYellow}}, 8);
     const Mesh glove = Sphere(0.29f, 10) + Sphere(0.13f, 5).Move({-0.17f, 0.1f, 0.17f});
     const Mesh browHair = Stroke({{0.18f, 0.28f, 0}, {0.44f, 0.36f, 0}, {0.72f, 0.29f, 0}}, 0.14f).Paint(kHair);
 
@@ -241,7 +242,7 @@ Model Tavro() {
     rig.sides = {AddSide(model, rig, skull, -1), AddSide(model, rig, skull, 1)};
     // He shoots from the hip, where the play camera sees the gun past his head.
     rig.gunMount = model.AddMarker("GunMount", Model::kRoot, {1.25f, 2.25f, 0.8f});
-    model.skin = model.skin.Occluded({.reach = 0.5f, .strength = 0.32f});
+    model.skin = model.skin.Occluded({.reach = 0.5f, .strength = 0.26f});
     AddTavroClips(model, rig);
     return model;
 }

@@ -24,8 +24,9 @@ public:
     /// `veer` is -1 when he bears left and 1 when he bears right.
     void Run(float phase, float veer) {
         const float hop = Hop(2 * phase);
-        pose.Move(rig.hips, {0.1f * veer, 0.34f * hop - 0.08f, 0});
-        pose.Turn(rig.hips, {6, 0, 2 * Wave(phase + 0.25f) - 8 * veer});
+        pose.Move(rig.hips, {-0.15f * veer, 0.34f * hop - 0.08f, 0});
+        pose.Turn(rig.hips, {6, 0, 2 * Wave(phase + 0.25f) - 14 * veer});
+        pose.Turn(rig.chest, {0, 0, 8 * veer});
         pose.Turn(rig.head, {4 * Wave(2 * phase - 0.2f) - 7, 14 * veer, -4 * Wave(phase + 0.1f)});
         pose.Stretch(rig.head, 0.05f * Wave(2 * phase - 0.2f));
         for (const Side& side : rig.sides) {
@@ -39,7 +40,7 @@ public:
 
     /// A sideways skip; `direction` is -1 or 1.
     void Step(float phase, float direction) {
-        pose.Move(rig.hips, {0, 0.3f * Hop(phase) - 0.04f, 0});
+        pose.Move(rig.hips, {-0.15f * direction, 0.3f * Hop(phase) - 0.04f, 0});
         pose.Turn(rig.hips, {0, 0, -direction * (6 + 4 * Wave(phase))});
         pose.Turn(rig.head, {0, 0, direction * 6 * Wave(phase - 0.15f)});
         for (const Side& side : rig.sides) {
@@ -138,12 +139,13 @@ private:
         Reach(model, pose, side.hand, target * Vec3(side.sign, 1, 1), {side.sign, -0.7f, -0.5f});
     }
 
-    /// Turns his shoulders to the gun, but not his gaze, and puts both hands on it.
+    /// Turns his shoulders to the gun, but not his gaze, leans clear of it and puts both hands on it.
     void HoldGun() {
         constexpr float kTwistDegrees = 34;
         pose.Turn(rig.chest, {0, kTwistDegrees, 0});
         pose.Turn(rig.head, {0, -kTwistDegrees, 0});
-        pose.Move(rig.hips, {-0.08f, 0, 0});
+        pose.Turn(rig.head, {-4, 0, 4});
+        pose.Move(rig.hips, {-0.22f, 0, 0});
         pose.Turn(rig.pack, {0, -kTwistDegrees * 0.6f, 0});
         pose.Turn(rig.scarf[0], {0, -kTwistDegrees * 0.8f, 0});
         const Vec3 mount = model.nodes[rig.gunMount].position;

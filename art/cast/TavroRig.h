@@ -22,7 +22,7 @@ struct TavroRig {
 inline constexpr float kHiddenMouthDepth = 0.45f;
 
 /// Where his hands go, from the mount of any of his guns.
-inline const Vec3 kLeftGrip{-0.72f, -0.1f, 0.1f};
+inline const Vec3 kLeftGrip{-0.88f, -0.1f, 0.1f};
 inline const Vec3 kRightGrip{0, -0.35f, -0.15f};
 
 void AddTavroClips(Model& model, const TavroRig& rig);
