@@ -7,14 +7,14 @@ namespace {
 
 using namespace palette;
 
-/// A self-lit drop with a hot nose and a tail that cools to `tail`.
-Mesh Tracer(float radius, float length, Color tail) {
+/// A self-lit drop with a hot nose and a strongly coloured tail, which is what shows against a pale road.
+Mesh Tracer(float radius, float length, Color tail, Color nose) {
     const Mesh drop = Lathe({{0, -length * 0.65f},
                              {radius, length * 0.35f - radius * 1.2f},
                              {radius * 0.7f, length * 0.35f - radius * 0.3f},
                              {0, length * 0.35f}},
                             5);
-    return drop.Gradient(tail, Hex(0xFFF9B0)).Glow().Aim(kForward);
+    return drop.Gradient(tail, nose).Glow().Aim(kForward);
 }
 
 Mesh Cork() {
@@ -66,8 +66,8 @@ Mesh Coin() {
 
 std::vector<Model> SmallThings() {
     return {
-        {"shot_bullet", Tracer(0.24f, 1.8f, kOrange)},
-        {"shot_pellet", Tracer(0.22f, 0.8f, kYellow)},
+        {"shot_bullet", Tracer(0.27f, 1.8f, Hex(0x1450FF), kCyan)},
+        {"shot_pellet", Tracer(0.24f, 0.8f, Hex(0xFF4A00), kYellow)},
         {"shot_cork", Cork()},
         {"shot_rocket", Rocket()},
         {"shot_bomb", Bomb()},
