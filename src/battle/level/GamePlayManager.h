@@ -164,7 +164,6 @@ private:
     void AddBackwardBoundary();
 
     void LevelProgressData(int levelData);
-    void LayOutMarks(size_t count);
     void UpdateProgress();
     void ShowProgressBar();
 

@@ -55,8 +55,8 @@ BoosterController& AddBooster(SceneObject& root, Vec3 labelPosition, float label
 void BuildGate(SceneObject& root) {
     BoosterController& gate = AddBooster(root, {0, 3, -1}, 2.9f);
     gate.ModelMeshRenderer = pieces::Mesh(root, "gate_frame");
-    gate.BgspriteRenderer = pieces::Picture(root, "fx/gate_plate", kUp * 2.8f, 0);
-    gate.BgspriteRenderer->size = {7, 5.6f};
+    gate.BgspriteRenderer = pieces::Picture(root, "fx/gate_plate", kUp * 2.7f, 0);
+    gate.BgspriteRenderer->size = {6.8f, 5.4f};
     pieces::Picture(root, {}, {0, 7.3f, -1.1f}, 3.2f).Object().Add<TypeIcon>(gate);
 }
 
