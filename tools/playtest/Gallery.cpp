@@ -22,6 +22,7 @@ namespace {
 const PixelSize kCellPicture{216, 384};
 constexpr int kColumns = 14;
 constexpr float kCaptionHeight = 110;
+constexpr float kLandscapeRadius = 30;
 constexpr float kKeyPoses[] = {0.3f, 0.8f};
 const Color kPaper = Rgb(0x8FA3C4);
 
@@ -48,10 +49,10 @@ void AddCaption(SceneObject& stage, const std::string& caption) {
     text.color = kBlack;
 }
 
-/// Looks at `subject` from the front, a little from the side and above, so that it fills the cell.
+/// Looks at `subject` so that it fills the cell: at a thing from its front, and at a landscape down the road.
 void AddCamera(SceneObject& stage, const Bounds& subject) {
     const float radius = glm::length(subject.HalfSize());
-    SceneObject& eye = stage.AddChild("Camera").SetRotation(Euler({18, 210, 0}));
+    SceneObject& eye = stage.AddChild("Camera").SetRotation(Euler(radius < kLandscapeRadius ? Vec3(18, 210, 0) : Vec3(35, 0, 0)));
     eye.SetPosition(subject.Center() - eye.Forward() * radius * 2.0f - eye.Up() * radius * 0.08f);
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;

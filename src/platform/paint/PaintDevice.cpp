@@ -91,6 +91,18 @@ void PaintDevice::Flush() {
     glBindVertexArray(0);
 }
 
+void PaintDevice::WarmUp() {
+    const std::array<Vertex, 4> unseen{{{{0, 0, 0, 1}}, {{0.1f, 0, 0, 1}}, {{0.1f, 0.1f, 0, 1}}, {{0, 0.1f, 0, 1}}}};
+    Add({.testsDepth = true}, unseen);
+    // The software driver has separate code for textures whose sides are powers of two.
+    for (const int side : {2, 3}) {
+        for (const bool repeats : {false, true}) {
+            Add({.texture = CreateTexture(glm::ivec2(side), repeats), .testsDepth = true}, unseen);
+        }
+    }
+    Flush();
+}
+
 PaintDevice::Texture PaintDevice::CreateTexture(glm::ivec2 size, bool repeats) {
     const Texture texture = textures.emplace_back(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0);

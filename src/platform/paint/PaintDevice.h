@@ -37,6 +37,8 @@ public:
     void Add(const State& quadState, const std::array<Vertex, 4>& quad);
     /// Draws what has gathered, and puts the GL state back to its defaults.
     void Flush();
+    /// See Painter::WarmUp.
+    void WarmUp();
 
     /// It lasts as long as the device.
     Texture CreateTexture(glm::ivec2 size, bool repeats);

@@ -51,6 +51,8 @@ void Painter::Begin(const PaintView& newView) {
 
 void Painter::Flush() { device->Flush(); }
 
+void Painter::WarmUp() { device->WarmUp(); }
+
 void Painter::SetSpace(PaintSpace value) {
     space = value;
     toClip = space == PaintSpace::Screen ? ScreenToClip() : view.worldToClip;

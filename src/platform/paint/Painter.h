@@ -53,6 +53,8 @@ public:
     /// Draws what has gathered. Call it at the end, and before any GL drawing of your own. The painter sets all the
     /// state it needs, and leaves blending and the scissor test off, culling off and depth writes on.
     void Flush();
+    /// Paints nothing in each way that the world is painted, so that the driver compiles them for the current target.
+    void WarmUp();
 
     const PaintView& View() const { return view; }
     void SetSpace(PaintSpace value);

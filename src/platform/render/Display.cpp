@@ -76,7 +76,10 @@ private:
         const bool outdoors = Lighting::Current() != nullptr;
         const bool solid = outdoors || !list.seen.empty();
         const RenderTarget& target = solid ? targets->samples : Picture();
-        if (view.shadows && !std::exchange(warmedUp, true)) meshes.WarmUp(view, target);
+        if (outdoors && !std::exchange(warmedUp, true)) {
+            meshes.WarmUp(view, target);
+            painter.WarmUp();
+        }
         if (view.shadows) meshes.DrawShadows(list, view);
 
         target.Bind();

@@ -77,10 +77,10 @@ void FigurePass::Draw(const MeshRenderer& root) {
     };
     const glm::ivec2 corner = toPixels(list.seenBounds.min);
     const PixelSize extent = glm::ivec2(glm::ceil(toPixels(list.seenBounds.max))) - corner;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, extent.x, extent.y);
     scratch.Bind();
     ClearTarget({0, 0, 0, 0});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
     meshes.Draw(list, view);
     scratch.ResolveInto(*resolved);
     LayOverPicture();

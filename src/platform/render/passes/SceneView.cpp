@@ -20,9 +20,9 @@ constexpr float kShadowFadeShare = 0.25f;
 constexpr float kShadowMargin = 0.05f;
 constexpr float kNoFog = 1e6f;
 
-/// A soft key light from the upper left, behind the viewer.
-Atmosphere Studio() {
-    return {.sunDirection{0.45f, -0.55f, 0.7f},
+/// A soft key light from the upper left, behind a viewer who is turned by `facing`.
+Atmosphere Studio(Quat facing = {}) {
+    return {.sunDirection = facing * Vec3(0.45f, -0.55f, 0.7f),
             .sun{0.42f, 0.37f, 0.27f, 1},
             .skyFill{0.7f, 0.74f, 0.84f, 1},
             .groundFill{0.58f, 0.56f, 0.66f, 1},
@@ -94,7 +94,7 @@ SceneView SceneView::Through(const Camera& camera) {
                    .eye = pose[3],
                    .forward = Normalized(Vec3(pose[2])),
                    .orthographic = camera.orthographic,
-                   .atmosphere = lighting ? lighting->atmosphere : Studio()};
+                   .atmosphere = lighting ? lighting->atmosphere : Studio(camera.Object().Rotation())};
     const auto& settings = Use<ShadowSettings>();
     if (lighting && settings.distance > 0) view.shadows = FitShadows(view, settings);
     return view;
