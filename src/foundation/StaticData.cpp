@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "foundation/data/Settings.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
 
 namespace TavroZumbit {
 namespace {
@@ -37,6 +39,15 @@ std::string StaticData::FormatNum(int amount) {
     if (amount <= kLargestFullNumber) return Grouped(amount);
     const int groups = int(std::log10(amount)) / kGroupDigits;
     return fmt::format("{}{}", std::lround(amount / std::pow(10.0, kGroupDigits * groups)), kSuffixes[groups]);
+}
+
+void StaticData::StartTextAnim(Text& label, int FinalValue, int StartValue, float time, float delay, Action action) {
+    const auto show = [&label](int value) { label.text = FormatNum(value); };
+    show(StartValue);
+    tween::Between(label, StartValue, FinalValue, time, show).Delay(delay).Ease(Ease::InSine).Then([=] {
+        show(FinalValue);
+        Run(action);
+    });
 }
 
 float StaticData::ApplyPercentageBoost(float currentValue, float percentage) {

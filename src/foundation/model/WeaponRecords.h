@@ -79,7 +79,7 @@ struct UpgradeDataScriptable {
 
 /// Asset: one weapon level.
 struct GunsBehavious {
-    int LevelupCoinValue = 0;
+    int LevelupCoinValue = 0; ///< With the cards, the price of reaching this level.
     int LevelupCardValue = 0;
     Sprite UpgradeImageSprite;      ///< On the upgrade list.
     Sprite PopupUpgradeImageSprite; ///< On the upgrade popup.

@@ -15,7 +15,7 @@ public:
     /// The old and new rescue target, and whether to animate the change.
     static inline Event<int, int, bool> OnlevelUpdate;
 
-    /// Coins and gems never go below 0.
+    /// Totals saturate, and a deduction stops at 0.
     void AddCoins(int CoinCount);
     void DeductCoins(int CoinCount);
     void AddGems(int GemsCount);

@@ -36,9 +36,6 @@ struct Json {
     /// Null when this is not an object with such a member.
     const Json* Find(std::string_view name) const;
 
-    /// Lays `changes` over this value: two objects merge member by member, and anything else is replaced.
-    void Merge(const Json& changes);
-
     std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> value;
 };
 

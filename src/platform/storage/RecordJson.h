@@ -41,18 +41,16 @@ struct StrictJson {
 template <class T, class Dialect>
 void ReadJson(const JsonField& json, T& value, Dialect&& dialect);
 
-/// Reads an object's members into the fields of the same names. The other fields keep their values.
+/// Reads one member of an object into the record's field of that name.
 template <class Record, class Dialect>
-void ReadFields(const JsonField& json, Record& record, Dialect& dialect) {
-    for (const auto& member : json.Members()) {
-        bool known = false;
-        ForEachField(record, [&](std::string_view name, auto& field) {
-            if (name != member.first) return;
-            known = true;
-            ReadJson(member.second, field, dialect);
-        });
-        if (!known && Dialect::kRefusesUnknownMembers) member.second.Reject("there is no such field");
-    }
+void ReadMember(const JsonMember& member, Record& record, Dialect& dialect) {
+    bool known = false;
+    ForEachField(record, [&](std::string_view name, auto& field) {
+        if (name != member.name) return;
+        known = true;
+        ReadJson(member.value, field, dialect);
+    });
+    if (!known && Dialect::kRefusesUnknownMembers) member.value.Reject("there is no such field");
 }
 
 template <class Enum>
@@ -65,7 +63,7 @@ Enum ReadEnum(const JsonField& json) {
     json.Reject('"' + json.Text() + "\" is not one of " + choices);
 }
 
-/// Throws a JsonError that names the field at fault.
+/// Fields that the JSON leaves out keep their values. Throws a JsonError that names the field at fault.
 template <class T, class Dialect>
 void ReadJson(const JsonField& json, T& value, Dialect&& dialect) {
     if constexpr (requires { dialect.Read(json, value); }) {
@@ -84,7 +82,7 @@ void ReadJson(const JsonField& json, T& value, Dialect&& dialect) {
         value.clear();
         for (const JsonField& element : json.Elements()) ReadJson(element, value.emplace_back(), dialect);
     } else {
-        ReadFields(json, value, dialect);
+        for (const JsonMember& member : json.Members()) ReadMember(member, value, dialect);
     }
 }
 
