@@ -9,10 +9,12 @@
 namespace platform {
 
 JsonPlace JsonPlace::operator/(std::string_view member) const {
-    return {file, (path.empty() ? path : path + '.').append(member)};
+    return {file, path + (path.empty() ? "" : ".") + std::string(member)};
 }
 
-JsonPlace JsonPlace::operator[](size_t index) const { return {file, path + '[' + std::to_string(index) + ']'}; }
+JsonPlace JsonPlace::operator[](size_t index) const {
+    return {file, path + '[' + std::to_string(index) + ']'};
+}
 
 void JsonPlace::Reject(std::string_view problem) const {
     std::string message;
@@ -33,7 +35,9 @@ double JsonField::Number() const {
     return whole ? double(*whole) : Expect<double>("a number");
 }
 
-bool JsonField::Bool() const { return Expect<bool>("true or false"); }
+bool JsonField::Bool() const {
+    return Expect<bool>("true or false");
+}
 
 int JsonField::Int() const {
     const double number = Number();
@@ -48,7 +52,9 @@ float JsonField::Float() const {
     return float(number);
 }
 
-const std::string& JsonField::Text() const { return Expect<std::string>("a text"); }
+const std::string& JsonField::Text() const {
+    return Expect<std::string>("a text");
+}
 
 std::vector<JsonField> JsonField::Elements() const {
     std::vector<JsonField> fields;
