@@ -21,7 +21,6 @@ void main() {
 })";
 
 constexpr const char* kTexturedShader = R"(
-precision highp float;
 uniform highp sampler2D picture;
 in vec2 uv;
 in vec4 color;
@@ -29,7 +28,6 @@ out vec4 fragment;
 void main() { fragment = texture(picture, uv) * color; })";
 
 constexpr const char* kPlainShader = R"(
-precision highp float;
 in vec4 color;
 out vec4 fragment;
 void main() { fragment = color; })";
