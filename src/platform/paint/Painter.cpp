@@ -128,7 +128,7 @@ float Painter::PixelsPerUnit(const Mat4& pose) const {
 
 float Painter::FogShare(Vec3 position) const {
     if (space != PaintSpace::World || view.fogEnd <= view.fogStart) return 1;
-    return Clamp01((view.fogEnd - glm::distance(position, view.eye)) / (view.fogEnd - view.fogStart));
+    return Clamp01((view.fogEnd - glm::dot(position - view.eye, view.forward)) / (view.fogEnd - view.fogStart));
 }
 
 } // namespace platform

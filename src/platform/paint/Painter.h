@@ -19,7 +19,7 @@ struct PaintView {
     Vec3 right = kRight;
     Vec3 up = kUp;
     Vec3 forward = kForward;
-    /// Paint in the world fades out between these distances from the eye; not at all while they are equal.
+    /// Paint in the world fades out between these distances in front of the eye; not at all while they are equal.
     float fogStart = 0;
     float fogEnd = 0;
 };
