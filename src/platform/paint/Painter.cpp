@@ -13,9 +13,13 @@ constexpr float kViewMargin = 3;
 
 const Vec4 kWholeView{-1, -1, 1, 1};
 
-Vec4 ClipBounds(const Rect& area) { return Vec4(area.min / kReferenceScreen, area.max / kReferenceScreen) * 2.0f - 1.0f; }
+Vec4 ClipBounds(const Rect& area) {
+    return Vec4(area.min / kReferenceScreen, area.max / kReferenceScreen) * 2.0f - 1.0f;
+}
 
-Mat4 ScreenToClip() { return PoseMatrix({-1, -1, 0}, {}, Vec3(2.0f / kReferenceScreen, 0)); }
+Mat4 ScreenToClip() {
+    return PoseMatrix({-1, -1, 0}, {}, Vec3(2.0f / kReferenceScreen, 0));
+}
 
 /// Additive paint is premultiplied paint that hides nothing, so both kinds share a batch.
 Texel Premultiplied(Color color, Blend blend) {
@@ -49,7 +53,9 @@ void Painter::Begin(const PaintView& newView) {
     SetClip({});
 }
 
-void Painter::Flush() { device->Flush(); }
+void Painter::Flush() {
+    device->Flush();
+}
 
 void Painter::WarmUp() { device->WarmUp(); }
 
@@ -69,7 +75,12 @@ bool Painter::Shows(const Rect& area) const {
 }
 
 void Painter::Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {
-    Quad(rasters->RasterFor(sprite, rasters->ScreenScale()), corners, blend);
+    const Vec3 origin = corners[0].position;
+    const Mat4 edges{Vec4(corners[1].position - origin, 0), Vec4(corners[3].position - origin, 0), Vec4(),
+                     Vec4((origin + corners[2].position) / 2.0f, 1)};
+    const Vec2 native = sprite.Size();
+    const float scale = Ratio(PixelsPerUnit(edges), std::max(native.x, native.y));
+    Quad(rasters->RasterFor(sprite, std::min(scale, rasters->ScreenScale())), corners, blend);
 }
 
 void Painter::TiledQuad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {

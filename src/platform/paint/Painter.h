@@ -63,7 +63,7 @@ public:
     /// Whether any of `area`, in reference pixels, is on the screen and inside the clip.
     bool Shows(const Rect& area) const;
 
-    /// Paints with the sprite at its native resolution, which suits particles.
+    /// Paints with the sprite at no more than its native resolution, which suits particles.
     void Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend = Blend::Alpha);
     /// The same for trails and beams, along which the sprite repeats where `uv` leaves 0..1.
     void TiledQuad(const Sprite& sprite, const PaintQuad& corners, Blend blend = Blend::Alpha);

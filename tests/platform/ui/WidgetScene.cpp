@@ -34,10 +34,10 @@ SceneObject& AddModel(const std::string& name, Vec3 position) {
 
 void AddGate(Vec3 position) {
     SceneObject& gate = AddModel("gate_frame", position);
-    auto& plate = gate.AddChild("Plate").SetLocalPosition({0, 3.3f, 0}).Add<SpriteRenderer>();
-    plate.size = {7.6f, 6};
+    auto& plate = gate.AddChild("Plate").SetLocalPosition({0, 2.7f, 0}).Add<SpriteRenderer>();
+    plate.size = {6.6f, 5.4f};
     plate.color = Rgb(0x35D07F, 0.6f);
-    auto& label = gate.AddChild("Label").SetLocalPosition({0, 3.3f, -0.1f}).Add<WorldText>();
+    auto& label = gate.AddChild("Label").SetLocalPosition({0, 2.7f, -0.1f}).Add<WorldText>();
     label.text = "+25\n<size=5>Fire Rate</size>";
     label.fontScale = 0.3f;
     label.style = kOutlined;
@@ -126,7 +126,8 @@ void AddPictures(const Image& panel) {
     filled.fillAmount = 0.6f;
 
     auto& note = AddBox<Text>(panel, {0, 30}, {860, 100});
-    note.text = "Tavro waves AWAY the tin robots: plain type that wraps between words, with a <size=50>large</size> one.";
+    note.text =
+        "Tavro waves AWAY the tin robots: plain type that wraps between words, with a <size=50>large</size> one.";
     note.fontSize = 34;
     note.wraps = true;
     note.color = kNavy;
