@@ -2,6 +2,8 @@
 
 #include "platform/navigation/NavMesh.h"
 
+#include <utility>
+
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "platform/core/Failure.h"
@@ -33,6 +35,14 @@ std::optional<NavPoint> NavMesh::Locate(Vec3 point, float reach) const {
     query->findNearestPoly(&point.x, &extent.x, &kAnyPolygon, &found.polygon, &found.position.x);
     if (found.polygon == 0 || glm::distance(point, found.position) > reach) return std::nullopt;
     return found;
+}
+
+std::optional<NavPoint> NavMesh::Nearest(Vec3 point) const {
+    // Detour visits every tile's place within the reach, so that must stay about as small as the mesh.
+    const dtMeshHeader& tile = *std::as_const(*polygons).getTile(0)->header;
+    const Vec3 low{tile.bmin[0], tile.bmin[1], tile.bmin[2]};
+    const Vec3 high{tile.bmax[0], tile.bmax[1], tile.bmax[2]};
+    return Locate(glm::clamp(point, low, high), glm::distance(low, high));
 }
 
 void NavMesh::FindWay(const NavPoint& from, const NavPoint& to, std::vector<Vec3>& corners) const {

@@ -30,6 +30,8 @@ public:
 
     /// The nearest point of the mesh, if there is one within `reach`.
     std::optional<NavPoint> Locate(Vec3 point, float reach) const;
+    /// The same, however far off `point` is.
+    std::optional<NavPoint> Nearest(Vec3 point) const;
     /// Sets `corners` to the shortest way, of two at least, which ends as near to `to` as can be reached.
     void FindWay(const NavPoint& from, const NavPoint& to, std::vector<Vec3>& corners) const;
     /// Where a short, straight walk ends: at `to`, unless an edge is in the way.

@@ -16,7 +16,6 @@ constexpr float kUsualRadius = 1;
 constexpr float kAgentHeight = 4;
 /// An agent put further than this from the mesh is off it.
 constexpr float kAttachReach = 2;
-constexpr float kAnyDistance = 1e6f;
 /// Agents brake for a point this far inside their stopping distance, so that they do get inside it.
 constexpr float kBrakingSlack = 0.05f;
 /// Nearer than this is there.
@@ -124,7 +123,7 @@ void Navigation::Plan(NavAgent& agent) {
     if (!agent.destination) return;
     if (agent.destination != lastDestination) {
         lastDestination = agent.destination;
-        lastGoal = mesh->Locate(*agent.destination, kAnyDistance);
+        lastGoal = mesh->Nearest(*agent.destination);
     }
     const NavPoint place = PlaceOf(agent);
     mesh->FindWay(place, lastGoal.value_or(place), agent.path.corners);
