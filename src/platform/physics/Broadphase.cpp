@@ -1,51 +1,42 @@
 #include "platform/physics/Broadphase.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <bit>
 
 namespace platform {
+namespace {
 
-struct Broadphase::Trees {
-    btDbvt byLayer[kLayerCount];
-    struct Leaf { btDbvtNode* node = nullptr; int layer = 0; };
-    std::vector<Leaf> leaves;
-};
+constexpr float kSliceLength = 4;
+constexpr float kFarthest = 1e8f;
 
-Broadphase::Broadphase() : trees(std::make_unique<Trees>()) {}
-Broadphase::~Broadphase() = default;
-
-void Broadphase::Place(uint32_t id, int layer, const Bounds& b) {
-    if (id >= trees->leaves.size()) trees->leaves.resize(id + 1);
-    auto& leaf = trees->leaves[id];
-    if (leaf.layer != layer) Remove(id);
-    btDbvtVolume volume = btDbvtVolume::FromMM({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z});
-    if (leaf.node) { trees->byLayer[layer].update(leaf.node, volume, 0.3f); return; }
-    leaf = {trees->byLayer[layer].insert(volume, nullptr), layer};
-    leaf.node->dataAsInt = int(id);
+int SliceNumber(float z) {
+    return std::abs(z) < kFarthest ? int(std::floor(z / kSliceLength)) : 0;
 }
 
-void Broadphase::Remove(uint32_t id) {
-    if (id >= trees->leaves.size()) return;
-    auto& leaf = trees->leaves[id];
-    if (leaf.node) trees->byLayer[leaf.layer].remove(leaf.node);
-    leaf.node = nullptr;
-}
+} // namespace
 
-const std::vector<Broadphase::Pair>& Broadphase::FindPairs(const Layers& matrix) {
-    struct Collector : btDbvt::ICollide {
-        std::vector<Pair>* pairs;
-        void Process(const btDbvtNode* a, const btDbvtNode* b) override { pairs->emplace_back(a->dataAsInt, b->dataAsInt); }
-    } collector;
-    collector.pairs = &pairs;
+void Broadphase::Clear() {
+    for (Slice& slice : slices) slice.occupied = 0;
     pairs.clear();
-    for (int a = 0; a < kLayerCount; ++a) {
-        btDbvt& tree = trees->byLayer[a];
-        if (tree.empty()) continue;
-        tree.optimizeIncremental(1 + tree.m_leaves / 100);
-        for (int b = a; b < kLayerCount; ++b) {
-            if (matrix.Meet(a, b)) tree.collideTTpersistentStack(tree.m_root, trees->byLayer[b].m_root, collector);
+}
+
+void Broadphase::Add(uint32_t id, const Bounds& bounds, int layer, LayerMask meets) {
+    const int first = SliceNumber(bounds.min.z);
+    const int last = std::min(SliceNumber(bounds.max.z), first + kSliceCount - 1);
+    const Box box{bounds, id, uint32_t(first) % kSliceCount};
+    for (int number = first; number <= last; ++number) {
+        const uint32_t index = uint32_t(number) % kSliceCount;
+        Slice& slice = slices[index];
+        for (LayerMask left = slice.occupied & meets; left != 0; left &= left - 1) {
+            for (const Box& other : slice.byLayer[std::countr_zero(left)]) {
+                // Of the slices that two boxes share, only the one in which their overlap begins reports it.
+                const Box& later = other.bounds.min.z > bounds.min.z ? other : box;
+                if (later.firstSlice == index && bounds.Overlaps(other.bounds)) pairs.emplace_back(other.id, id);
+            }
         }
+        if (!HasLayer(slice.occupied, layer)) slice.byLayer[layer].clear();
+        slice.occupied |= MaskOf(layer);
+        slice.byLayer[layer].push_back(box);
     }
-    return pairs;
 }
 
 } // namespace platform

@@ -42,7 +42,7 @@ public:
     };
     /// Replaces the matrix: these pairs have contacts, and no others. Rays and overlaps ignore the matrix.
     void MeetOnly(std::initializer_list<Pair> pairs);
-    bool Meet(int first, int second) const { return HasLayer(met[first], second); }
+    LayerMask MetBy(int layer) const { return met.at(layer); }
 
 private:
     std::array<std::string, kLayerCount> names;

@@ -46,11 +46,12 @@ uint32_t PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(uint32_t slot) {
     entries[slot].collider = nullptr;
     entries[slot].serial = 0;
-    broadphase.Remove(slot);
     freeSlots.push_back(slot);
 }
 
-void PhysicsWorld::Add(RigidBody& body) { bodies.emplace_back(body); }
+void PhysicsWorld::Add(RigidBody& body) {
+    bodies.emplace_back(body);
+}
 
 std::vector<Collider*> PhysicsWorld::CollidersNear(const Bounds& bounds, LayerMask mask) const {
     std::vector<const Entry*> near;
@@ -72,6 +73,8 @@ void PhysicsWorld::FlyBodies() {
 }
 
 void PhysicsWorld::FollowColliders() {
+    const Layers& layers = Use<Layers>();
+    broadphase.Clear();
     for (uint32_t slot = 0; slot < entries.size(); ++slot) {
         Entry& entry = entries[slot];
         if (!entry.collider) continue;
@@ -84,7 +87,7 @@ void PhysicsWorld::FollowColliders() {
         entry.flown = entry.body ? entry.body->flown : Vec3{};
         entry.motion = entry.isNew || entry.flown != Vec3{} ? entry.flown : entry.shape.center - before;
         entry.isNew = false;
-        broadphase.Place(slot, object.layer, entry.shape.WorldBounds().Swept(-entry.motion));
+        broadphase.Add(slot, entry.shape.WorldBounds().Swept(-entry.motion), object.layer, layers.MetBy(object.layer));
     }
 }
 

@@ -38,7 +38,7 @@ private:
 void PhysicsWorld::FindContacts() {
     std::swap(contacts, previous);
     contacts.clear();
-    for (const auto& [first, second] : broadphase.FindPairs(Use<Layers>())) {
+    for (const auto& [first, second] : broadphase.Pairs()) {
         const bool inOrder = entries[first].serial < entries[second].serial;
         if (const auto contact = inOrder ? Test(first, second) : Test(second, first)) contacts.push_back(*contact);
     }
@@ -97,9 +97,15 @@ void PhysicsWorld::Tell(Party party, const Contact& contact, Collider& other) {
         const auto [component, calls] = entries[party.slot].listeners[i];
         if (!component || !component->IsLive()) continue;
         switch (contact.stage) {
-        case Stage::Enter: contact.isTrigger ? calls->OnTriggerEnter(other) : calls->OnCollisionEnter(collision); break;
-        case Stage::Stay: contact.isTrigger ? calls->OnTriggerStay(other) : calls->OnCollisionStay(collision); break;
-        case Stage::Exit: contact.isTrigger ? calls->OnTriggerExit(other) : calls->OnCollisionExit(collision); break;
+            case Stage::Enter:
+                contact.isTrigger ? calls->OnTriggerEnter(other) : calls->OnCollisionEnter(collision);
+                break;
+            case Stage::Stay:
+                contact.isTrigger ? calls->OnTriggerStay(other) : calls->OnCollisionStay(collision);
+                break;
+            case Stage::Exit:
+                contact.isTrigger ? calls->OnTriggerExit(other) : calls->OnCollisionExit(collision);
+                break;
         }
     }
 }
