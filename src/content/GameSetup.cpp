@@ -1,6 +1,7 @@
 #include "content/GameSetup.h"
 
 #include "content/FoundationManagers.h"
+#include "content/battle/BattleContent.h"
 #include "foundation/data/GameData.h"
 #include "platform/scene/Scenes.h"
 
@@ -10,19 +11,27 @@ namespace {
 constexpr const char* kStartScene = "Start";
 
 /// Every template must be known before the data that names it is read.
-void AddTemplates(TemplateLibrary& /*templates*/) {}
+void AddTemplates(TemplateLibrary& templates) {
+    AddBattleTemplates(templates);
+}
 
 void AddScenes(Scenes& scenes) {
     scenes.Add({kStartScene, [](SceneObject& scene) { AddFoundationManagers(scene, Use<GameData>()); }});
+    scenes.Add(GamePlayScene());
 }
 
 } // namespace
 
-void SetUpGame(const GameOptions& options) {
+void PrepareGame(const GameOptions& options) {
     ApplyOptions(options);
+    SetUpLayers();
     AddTemplates(Use<TemplateLibrary>());
     Engine::Current().Provide(std::make_shared<GameData>(LoadGameData(options.data)));
     AddScenes(Use<Scenes>());
+}
+
+void SetUpGame(const GameOptions& options) {
+    PrepareGame(options);
     Use<Scenes>().Load(kStartScene);
 }
 

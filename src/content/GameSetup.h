@@ -9,4 +9,7 @@ namespace TavroZumbit {
 /// audio output if it wants them. Bad settings or data, or a player's folder that is in use, are a Failure.
 void SetUpGame(const GameOptions& options);
 
+/// All of that but the loading of a scene, for a tool or test that begins elsewhere.
+void PrepareGame(const GameOptions& options);
+
 } // namespace TavroZumbit
