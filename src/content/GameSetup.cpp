@@ -1,22 +1,22 @@
 #include "content/GameSetup.h"
 
-#include "content/FoundationManagers.h"
 #include "content/battle/BattleContent.h"
+#include "content/screens/ScreenContent.h"
 #include "foundation/data/GameData.h"
 #include "platform/scene/Scenes.h"
 
 namespace TavroZumbit {
 namespace {
 
-constexpr const char* kStartScene = "Start";
-
 /// Every template must be known before the data that names it is read.
 void AddTemplates(TemplateLibrary& templates) {
     AddBattleTemplates(templates);
+    AddScreenTemplates(templates);
 }
 
 void AddScenes(Scenes& scenes) {
-    scenes.Add({kStartScene, [](SceneObject& scene) { AddFoundationManagers(scene, Use<GameData>()); }});
+    scenes.Add(StartScene());
+    scenes.Add(DashboardScene());
     scenes.Add(GamePlayScene());
 }
 
@@ -32,7 +32,7 @@ void PrepareGame(const GameOptions& options) {
 
 void SetUpGame(const GameOptions& options) {
     PrepareGame(options);
-    Use<Scenes>().Load(kStartScene);
+    Use<Scenes>().Load("Start");
 }
 
 } // namespace TavroZumbit

@@ -7,6 +7,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/Hud.h"
 #include "content/battle/Pieces.h"
+#include "content/screens/ScreenContent.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSurface.h"
@@ -78,6 +79,7 @@ void BuildGamePlay(SceneObject& scene) {
     level.AbilityGainPrefab = {"Effects/AbilityGain"};
     level.DamagePrefab = {"Effects/AbilityLoss"};
     BuildHud(scene, level);
+    AddCarChoice(scene);
 }
 
 } // namespace
