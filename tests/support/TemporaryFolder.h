@@ -1,29 +1,17 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "platform/core/Failure.h"
+#include "platform/core/ScratchFolder.h"
 
 namespace testing {
 
-/// A new, empty folder that is removed with all it holds.
-class TemporaryFolder {
+/// A scratch folder to write a test's files in.
+class TemporaryFolder : public platform::ScratchFolder {
 public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) platform::Fail("cannot make " + path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path; }
-    std::string File(const std::string& name) const { return path + "/" + name; }
+    std::string File(const std::string& name) const { return Path() + "/" + name; }
 
     /// Writes a file, making the folders above it, and gives its path.
     std::string Write(const std::string& name, std::string_view bytes) const {
@@ -31,9 +19,6 @@ public:
         std::ofstream(File(name), std::ios::binary) << bytes;
         return File(name);
     }
-
-private:
-    std::string path = std::filesystem::temp_directory_path() / "tavro-test-XXXXXX";
 };
 
 } // namespace testing

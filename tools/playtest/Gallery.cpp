@@ -1,4 +1,4 @@
-#include "Gallery.h"
+#include "playtest/Gallery.h"
 
 #include <filesystem>
 
