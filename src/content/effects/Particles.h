@@ -1,0 +1,43 @@
+#pragma once
+// The ingredients that effects are mixed from. Sizes are widths in world units.
+
+#include "foundation/Game.h"
+#include "platform/effects/ParticleSettings.h"
+
+namespace TavroZumbit::particles {
+
+inline const Color kGold = Rgb(0xFFC933);
+inline const Color kOrange = Rgb(0xFF8A1F);
+inline const Color kRed = Rgb(0xF0453A);
+inline const Color kCyan = Rgb(0x3FE0FF);
+inline const Color kViolet = Rgb(0xB45CFF);
+inline const Color kCream = Rgb(0xFFF4DC);
+inline const Color kSoot = Rgb(0x5A5670);
+
+/// A spiked star that is gone in a blink.
+ParticleSettings Flash(Color color, float size, float seconds = 0.14f);
+/// Streaks that fly about `reach` far.
+ParticleSettings Sparks(Color color, int count, float reach, Emitter from = Emitter::Sphere());
+/// Cartoon stars that fly about `reach` far.
+ParticleSettings Stars(Color color, int count, float reach);
+/// Puffs that billow out to about `size` and shrink away.
+ParticleSettings Smoke(Color color, int count, float size);
+/// Puffs that burn from white through `color`.
+ParticleSettings Fireball(Color color, int count, float size);
+/// A level ring that widens to `size`.
+ParticleSettings ShockWave(Color color, float size);
+/// Bolts, springs and gears that are thrown up and bounce on the road.
+ParticleSettings Clockwork(int count, float speed);
+/// Flat chips that do the same.
+ParticleSettings Chips(std::vector<Color> colors, int count);
+
+ParticleSettings Delayed(float seconds, ParticleSettings settings);
+/// Makes the particles move with their object.
+ParticleSettings Carried(ParticleSettings settings);
+
+/// Gives `object` these systems, the later painted over the earlier.
+void Add(SceneObject& object, std::initializer_list<ParticleSettings> systems);
+/// The same for an effect that plays once and removes itself.
+void AddOneShot(SceneObject& root, std::initializer_list<ParticleSettings> systems);
+
+} // namespace TavroZumbit::particles

@@ -1,0 +1,94 @@
+// The heroes' bullets, with their flashes, shells and impacts.
+
+#include "content/battle/Pieces.h"
+#include "content/effects/Particles.h"
+#include "content/weapons/ShotPieces.h"
+#include "content/weapons/WeaponContent.h"
+
+namespace TavroZumbit {
+namespace {
+
+using namespace particles;
+
+struct Bullet {
+    const char* weapon;
+    const char* model;
+    const char* sound;
+    shots::TierColors colors;
+    float scale;         ///< Of the model, the tracer and the impact.
+    float tracerSeconds;
+    float flashLength;
+    int sparks;
+};
+
+const Color kSky = Rgb(0x4DA3FF);
+const Color kLime = Rgb(0xA6F03C);
+
+const Bullet kBullets[] = {
+    {"Pistol", "shot_bullet", "shot_pistol", {kGold, kOrange, kCyan}, 1.2f, 0.07f, 2.6f, 4},
+    {"Rifle", "shot_bullet", "shot_rifle", {kSky, kCyan, kViolet}, 1.1f, 0.11f, 3, 4},
+    {"Shotgun", "shot_pellet", "shot_shotgun", {kOrange, kLime, kCyan}, 1.1f, 0.05f, 4.4f, 2},
+    {"Machine", "shot_bullet", "shot_machine", {kGold, kOrange, kCyan}, 1.35f, 0.09f, 3.2f, 4},
+    {"Twin", "shot_bullet", "shot_machine", {kOrange, kLime, kCyan}, 1.1f, 0.1f, 2.8f, 3},
+    {"Mini", "shot_pellet", "shot_mini", {kGold, kCyan, kViolet}, 1.1f, 0.06f, 3.4f, 2},
+};
+
+/// Wider than a bullet looks, so that a near miss counts.
+constexpr float kHitRadius = 0.7f;
+
+void BuildBullet(SceneObject& root, const Bullet& bullet, int tier) {
+    const float scale = bullet.scale * shots::TierScale(tier);
+    shots::FlyingShot(root, AllLayers::Bullate, kHitRadius);
+    MeshRenderer& model = pieces::Mesh(root, bullet.model);
+    model.castsShadows = false;
+    model.Object().SetLocalScale(scale);
+    shots::AddTracer(root, bullet.colors[tier], scale, bullet.tracerSeconds * shots::TierScale(tier));
+}
+
+void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
+    const Color color = bullet.colors[tier];
+    const float length = bullet.flashLength * shots::TierScale(tier);
+    AddOneShot(root, {shots::MuzzleFire(color, length), Carried(Flash(color, length * 0.6f, 0.07f))});
+    pieces::Sound(root, bullet.sound, 0.5f);
+}
+
+/// It faces back along the bullet's way.
+void BuildImpact(SceneObject& root, const Bullet& bullet, int tier) {
+    const Color color = bullet.colors[tier];
+    const float scale = bullet.scale * shots::TierScale(tier);
+    AddOneShot(root, {Flash(color, 2.8f * scale), Sparks(color, bullet.sparks + tier, 3 * scale, Emitter::Cone(85))});
+    pieces::Sound(root, "hit_metal", 0.4f);
+}
+
+void BuildShell(SceneObject& root, float size) {
+    // The forward share keeps it beside heroes who are running.
+    AddOneShot(root, {{.models = {Model{"shell"}},
+                       .burst = 1,
+                       .from = Emitter::Cone(14, Normalized({0.6f, 1, 0.5f})),
+                       .lifetime = 0.7f,
+                       .speed = {9, 12},
+                       .size = size,
+                       .spin = {500, 900},
+                       .gravity = 50,
+                       .bounce = 0.4f,
+                       .sizeOverLife = {1, 1, 1, 1, 0}}});
+}
+
+} // namespace
+
+void AddBulletTemplates(TemplateLibrary& library) {
+    const std::pair<const char*, void (*)(SceneObject&, const Bullet&, int)> parts[] = {
+        {"Shots", BuildBullet}, {"Flashes", BuildFlash}, {"Impacts", BuildImpact}};
+    for (const Bullet& bullet : kBullets) {
+        for (int tier = 0; tier < shots::kTiers; ++tier) {
+            for (const auto& [folder, build] : parts) {
+                library.Add(shots::TierName(folder, bullet.weapon, tier),
+                            [&bullet, tier, build](SceneObject& root) { build(root, bullet, tier); });
+            }
+        }
+    }
+    library.Add("Shells/Small", [](SceneObject& root) { BuildShell(root, 1.6f); });
+    library.Add("Shells/Large", [](SceneObject& root) { BuildShell(root, 2.4f); });
+}
+
+} // namespace TavroZumbit
