@@ -1,7 +1,9 @@
 #include "content/GameSetup.h"
 
 #include "content/battle/BattleContent.h"
+#include "content/effects/EffectContent.h"
 #include "content/screens/ScreenContent.h"
+#include "content/weapons/WeaponContent.h"
 #include "foundation/data/GameData.h"
 #include "platform/scene/Scenes.h"
 
@@ -11,6 +13,8 @@ namespace {
 /// Every template must be known before the data that names it is read.
 void AddTemplates(TemplateLibrary& templates) {
     AddBattleTemplates(templates);
+    AddWeaponTemplates(templates);
+    AddEffectTemplates(templates);
     AddScreenTemplates(templates);
 }
 
