@@ -14,8 +14,9 @@ struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 HalfSize() const { return (max - min) * 0.5f; }
     bool Overlaps(const Bounds& other) const {
-        return min.z <= other.max.z && max.z >= other.min.z && min.x <= other.max.x && max.x >= other.min.x &&
-               min.y <= other.max.y && max.y >= other.min.y;
+        // Without branches, which in a crowd cannot be predicted.
+        const Vec3 gap = glm::max(min - other.max, other.min - max);
+        return glm::max(glm::max(gap.x, gap.y), gap.z) <= 0;
     }
 
     void Include(Vec3 point);

@@ -41,6 +41,9 @@ private:
     Sorting OverlaySorting() const override;
     void PaintOverlay(Painter& painter) override;
 
+    /// How its particles reach the picture; settled when it is enabled.
+    enum class Route { World, Overlay, Models };
+
     std::vector<ParticleSystem*> Reached(Children children);
     void Emit(float seconds);
     Mat4 EmitterPose() const;
@@ -57,6 +60,7 @@ private:
     float owed = 0;     ///< The part of a particle that `rate` has built up.
     std::optional<Vec3> lastPosition;
     bool isOnCanvas = false;
+    Route route = Route::World;
 };
 
 } // namespace platform

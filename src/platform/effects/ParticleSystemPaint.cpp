@@ -3,7 +3,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/LooseModels.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSorting.h"
 
 namespace platform {
 namespace {
@@ -28,19 +28,22 @@ Plane PlaneOf(const Particle& particle, Facing facing, Plane view) {
 } // namespace
 
 void ParticleSystem::StartShowing() {
-    if (!settings.models.empty()) {
-        Use<LooseModels>().onGather.Add(*this, [this](std::vector<LooseModel>& models) { GatherModels(models); });
-    } else if (isOnCanvas || settings.sorting) {
-        Use<Overlays>().Add(*this, *this);
-    } else {
-        Use<WorldPaints>().Add(*this);
+    for (const Model& model : settings.models) model.Data(); // The display only draws models read before its picture.
+    route = !settings.models.empty() ? Route::Models : isOnCanvas || settings.sorting ? Route::Overlay : Route::World;
+    switch (route) {
+        case Route::World: return Use<WorldPaints>().Add(*this);
+        case Route::Overlay: return Use<Overlays>().Add(*this, *this);
+        case Route::Models:
+            return Use<LooseModels>().onGather.Add(*this, [this](auto& models) { GatherModels(models); });
     }
 }
 
 void ParticleSystem::StopShowing() {
-    if (!settings.models.empty()) return Use<LooseModels>().onGather.Remove(*this);
-    Use<Overlays>().Remove(*this);
-    Use<WorldPaints>().Remove(*this);
+    switch (route) {
+        case Route::World: return Use<WorldPaints>().Remove(*this);
+        case Route::Overlay: return Use<Overlays>().Remove(*this);
+        case Route::Models: return Use<LooseModels>().onGather.Remove(*this);
+    }
 }
 
 Vec3 ParticleSystem::PaintPosition() const {
@@ -52,12 +55,7 @@ void ParticleSystem::PaintInWorld(Painter& painter) {
 }
 
 Sorting ParticleSystem::OverlaySorting() const {
-    if (settings.sorting) return *settings.sorting;
-    for (const SceneObject* above = &Object(); above; above = above->Parent()) {
-        const Canvas* canvas = above->Find<Canvas>();
-        if (canvas && canvas->SortsItself()) return canvas->OverlaySorting();
-    }
-    return {};
+    return settings.sorting ? *settings.sorting : CanvasSorting(Object());
 }
 
 void ParticleSystem::PaintOverlay(Painter& painter) {

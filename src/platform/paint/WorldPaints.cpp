@@ -1,5 +1,7 @@
 #include "platform/paint/WorldPaints.h"
 
+#include <vector>
+
 #include "platform/paint/Painter.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <list>
 
 #include "platform/core/Math.h"
 
@@ -18,19 +18,23 @@ public:
 
 protected:
     ~WorldPaint() = default;
+
+private:
+    friend class WorldPaints;
+    std::list<WorldPaint*>::iterator place; ///< Among the paints, while it is added.
 };
 
 /// What is painted after the meshes.
 class WorldPaints {
 public:
-    void Add(WorldPaint& paint) { paints.push_back(&paint); }
-    void Remove(WorldPaint& paint) { std::erase(paints, &paint); }
+    void Add(WorldPaint& paint) { paint.place = paints.insert(paints.end(), &paint); }
+    void Remove(WorldPaint& paint) { paints.erase(paint.place); }
 
     /// Paints everything from back to front, and flushes.
     void Paint(Painter& painter) const;
 
 private:
-    std::vector<WorldPaint*> paints;
+    std::list<WorldPaint*> paints;
 };
 
 } // namespace platform

@@ -28,9 +28,10 @@ void Broadphase::Add(uint32_t id, const Bounds& bounds, int layer, LayerMask mee
         Slice& slice = slices[index];
         for (LayerMask left = slice.occupied & meets; left != 0; left &= left - 1) {
             for (const Box& other : slice.byLayer[std::countr_zero(left)]) {
+                if (!bounds.Overlaps(other.bounds)) continue;
                 // Of the slices that two boxes share, only the one in which their overlap begins reports it.
                 const Box& later = other.bounds.min.z > bounds.min.z ? other : box;
-                if (later.firstSlice == index && bounds.Overlaps(other.bounds)) pairs.emplace_back(other.id, id);
+                if (later.firstSlice == index) pairs.emplace_back(other.id, id);
             }
         }
         if (!HasLayer(slice.occupied, layer)) slice.byLayer[layer].clear();

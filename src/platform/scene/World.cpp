@@ -2,6 +2,8 @@
 
 #include "platform/scene/World.h"
 
+#include <unordered_set>
+
 namespace platform {
 
 void World::Replace(const std::function<void(SceneObject&)>& build) {
@@ -18,7 +20,7 @@ void World::Replace(const std::function<void(SceneObject&)>& build) {
         root->Reparent(nullptr, Keep::LocalPose);
         root->UpdateActive(woken);
     }
-    Free(stage);
+    Free({stage});
     SceneObject::Wake(woken);
     RunFirstFrames();
 }
@@ -64,7 +66,9 @@ std::vector<Component*> World::LiveComponents() const {
     return found;
 }
 
-void World::DestroyLater(SceneObject& object, float delay) { doomed.push_back({object, GameClock().now + delay}); }
+void World::DestroyLater(SceneObject& object, float delay) {
+    doomed.push_back({object, GameClock().now + delay});
+}
 
 void World::FinishDestruction() {
     const double now = GameClock().now;
@@ -88,9 +92,7 @@ void World::FinishDestruction() {
                 std::erase_if(gone->object->components, [gone](const auto& held) { return held.get() == gone; });
             }
         }
-        for (const auto& object : objects) {
-            if (object) Free(*object);
-        }
+        Free(objects);
     }
 }
 
@@ -108,10 +110,18 @@ void World::FinishSubtree(SceneObject& object) {
     }
 }
 
-void World::Free(SceneObject& object) {
-    FinishSubtree(object); // Whatever a last step put under it.
-    std::erase(object.Siblings(), &object);
-    delete &object;
+void World::Free(const std::vector<Ref<SceneObject>>& objects) {
+    for (const auto& object : objects) FinishSubtree(*object); // Whatever a last step put under them.
+
+    // One pass over each list of siblings, however many of them go: shots go by the hundred.
+    std::unordered_set<const SceneObject*> going;
+    std::unordered_set<std::vector<SceneObject*>*> lists;
+    for (const auto& object : objects) {
+        going.insert(object.Get());
+        lists.insert(&object->Siblings());
+    }
+    for (auto* siblings : lists) std::erase_if(*siblings, [&](const SceneObject* one) { return going.contains(one); });
+    for (const auto& object : objects) delete object.Get();
 }
 
 } // namespace platform

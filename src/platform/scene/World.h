@@ -39,7 +39,7 @@ private:
     void FinishDestruction();
     void DestroyEverything();
     static void FinishSubtree(SceneObject& object);
-    static void Free(SceneObject& object);
+    static void Free(const std::vector<Ref<SceneObject>>& objects);
 
     std::vector<SceneObject*> roots; ///< Owned.
     size_t objectCount = 0;

@@ -1,4 +1,7 @@
 #include "platform/animation/Animator.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/effects/TrailRenderer.h"
 #include "platform/paint/SpriteRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
@@ -17,9 +20,13 @@ const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-auto Shows(Color color) { return IsWithin(0.02f, color); }
+auto Shows(Color color) {
+    return IsWithin(0.02f, color);
+}
 /// The fill, and the little that bounces into the shade.
-auto ShowsShaded(Color color) { return IsWithin(0.08f, Color(Vec3(color) * 0.6f, 1)); }
+auto ShowsShaded(Color color) {
+    return IsWithin(0.08f, Color(Vec3(color) * 0.6f, 1));
+}
 
 /// A camera above the origin's ground, in a light whose sums are easy: half fill and half sun, from the upper left.
 struct Drawing : Test {
@@ -39,7 +46,8 @@ struct Drawing : Test {
     Window window{{.size = PixelSize(180, 320), .offscreen = true}};
     Engine engine;
     Display& display = window.Attach(engine);
-    Camera& camera = SceneObject::Create("Camera").SetPosition({0, 21, -26}).SetRotation(Euler({22, 0, 0})).Add<Camera>();
+    Camera& camera =
+        SceneObject::Create("Camera").SetPosition({0, 21, -26}).SetRotation(Euler({22, 0, 0})).Add<Camera>();
     Lighting& lighting = SceneObject::Create("Lighting").Add<Lighting>(PlainLight());
     Model box = AddModel({.name = "box", .nodes = {{"Body"}}, .meshes = {BoxMesh(Vec3(1))}});
     Model lamp = AddModel({.name = "lamp", .nodes = {{"Body"}}, .meshes = {BoxMesh(Vec3(1), 0, true)}});
@@ -144,6 +152,52 @@ TEST_F(Drawing, AFigureOnACanvasSortsAmongTheCanvases) {
     const Picture picture = display.Capture();
     EXPECT_THAT(picture.At({740, 960}), Shows(kRed));
     EXPECT_THAT(picture.At({540, 960}), Shows(kGreen));
+}
+
+TEST_F(Drawing, ParticlesShowAsSpritesAsModelsAndAmongCanvases) {
+    const auto emit = [](SceneObject& object, Vec3 position, ParticleSettings settings) {
+        settings.burst = 1;
+        object.SetLocalPosition(position).Add<ParticleSystem>(settings);
+    };
+    emit(SceneObject::Create("Puff"), {-5, 2, 0}, {.size = 3, .colors = {kRed}});
+    emit(SceneObject::Create("Debris"), {5, 2, 0}, {.models = {lamp}, .size = 3, .colors = {kGreen}});
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>().SetCamera(camera);
+    emit(canvas.AddChild("Above"), {0, 500, 0}, {.size = 100, .colors = {kBlue}, .sorting = Sorting{"UI", 1}});
+    emit(canvas.AddChild("Below"), {0, 500, 0}, {.size = 300, .colors = {kRed}});
+    RunFrames(1);
+
+    EXPECT_THAT(SeenAt({-5, 2, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({5, 2, 0}), Shows(kGreen));
+    EXPECT_THAT(display.Capture().At({540, 1460}), Shows(kBlue));
+    EXPECT_THAT(display.Capture().At({640, 1460}), Shows(kRed));
+}
+
+TEST_F(Drawing, ATrailHasAGapWhereItDidNotEmitAndGoesWithTime) {
+    auto& trail = SceneObject::Create("Wheel").Add<TrailRenderer>();
+    trail.colorOverLife = {};
+    trail.materials[0].color = kRed;
+    for (int x = -6; x <= 6; ++x) {
+        trail.Object().SetPosition({x, 0, 0});
+        trail.emitting = std::abs(x) > 1;
+        RunFrames(3);
+    }
+    EXPECT_THAT(SeenAt({-4, 0, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Not(Shows(kRed)));
+    RunSeconds(0.7f);
+    EXPECT_THAT(SeenAt({-4, 0, 0}), Not(Shows(kRed)));
+    EXPECT_THAT(SeenAt({4, 0, 0}), Shows(kRed));
+}
+
+TEST_F(Drawing, ALineRunsBetweenItsPointsAtItsWidth) {
+    auto& line = SceneObject::Create("Beam").Add<LineRenderer>();
+    line.points = {{0, 3, 0}, {0, 3, 20}};
+    line.startWidth = line.endWidth = 2;
+    line.materials[0].color = kRed;
+
+    EXPECT_THAT(SeenAt({0.7f, 3, 10}), Shows(kRed));
+    EXPECT_THAT(SeenAt({1.4f, 3, 10}), Not(Shows(kRed)));
+    EXPECT_THAT(SeenAt({0, 3, 23}), Not(Shows(kRed)));
 }
 
 } // namespace

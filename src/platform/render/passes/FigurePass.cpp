@@ -8,7 +8,7 @@
 #include "platform/paint/Painter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSorting.h"
 
 namespace platform {
 namespace {
@@ -37,13 +37,7 @@ public:
     Figure(FigurePass& pass, const MeshRenderer& root) : pass(pass), root(root) { Use<Overlays>().Add(root, *this); }
     ~Figure() { Use<Overlays>().Remove(*this); }
 
-    Sorting OverlaySorting() const override {
-        for (const SceneObject* at = &root.Object(); at; at = at->Parent()) {
-            const Canvas* canvas = at->Find<Canvas>();
-            if (canvas && canvas->SortsItself()) return canvas->OverlaySorting();
-        }
-        return {};
-    }
+    Sorting OverlaySorting() const override { return CanvasSorting(root.Object()); }
 
     void PaintOverlay(Painter& painter) override {
         painter.Flush();
