@@ -23,7 +23,7 @@ void AddButton(const Component& parent, const std::string& name, Vec2 position, 
 }
 
 /// "Roll" throws a die, "Open" covers the screen with a popup, and "Lock" locks input for good.
-void BuildMenu() {
+void BuildMenu(const TavroZumbit::GameOptions&) {
     Canvas& menu = NewCanvas();
     auto& events = menu.Object().Add<UiEventSystem>();
     auto& die = AddBox<Text>(menu, {0, 300});

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "content/GameSetup.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerRouter.h"
 #include "playtest/Screen.h"
@@ -21,12 +20,10 @@ int FramesIn(float seconds) { return int(std::lround(seconds / Driver::kFrameSec
 
 } // namespace
 
-Driver::Driver(const Options& given) : Driver(given, {}) {
+Driver::Driver(const Options& given, const SetUp& setUp) : options(given), engine(given.game.seed) {
     if (options.game.home.empty()) options.game.home = home.emplace().Path();
-    TavroZumbit::SetUpGame(options.game);
+    setUp(options.game);
 }
-
-Driver::Driver(const Options& given, const Action& setUp) : options(given), engine(given.game.seed) { Run(setUp); }
 
 void Driver::Step() {
     Run(awaitServices);

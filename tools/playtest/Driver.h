@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/GameOptions.h"
+#include "content/GameSetup.h"
 #include "platform/core/ScratchFolder.h"
 #include "platform/scene/Engine.h"
 #include "platform/window/Window.h"
@@ -15,6 +15,9 @@ struct Options {
     platform::PixelSize size{540, 960};
     std::string shots = "."; ///< The folder for pictures.
 };
+
+/// Puts on the engine what is to be played: the whole game, or a part of it.
+using SetUp = std::function<void(const TavroZumbit::GameOptions&)>;
 
 /// Something that was asked of the game cannot be done, such as a tap on what is not there.
 class StepFailed : public platform::Failure {
@@ -32,10 +35,7 @@ class Driver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    /// Starts the whole game.
-    explicit Driver(const Options& options);
-    /// Starts only what `setUp` puts on the engine.
-    Driver(const Options& options, const platform::Action& setUp);
+    explicit Driver(const Options& options, const SetUp& setUp = TavroZumbit::SetUpGame);
 
     /// Runs one frame. Input that stays locked for a minute is Stuck.
     void Step();

@@ -9,9 +9,9 @@ namespace playtest {
 
 using namespace platform;
 
-Driver& Session::Start(const Action& setUp) {
+Driver& Session::Start(const SetUp& setUp) {
     if (driver) driver->Quit();
-    return setUp ? driver.emplace(options, setUp) : driver.emplace(options);
+    return driver.emplace(options, setUp);
 }
 
 int Session::Run(const Action& command) {

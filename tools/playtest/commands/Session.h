@@ -9,8 +9,8 @@ namespace playtest {
 /// One call of the tool: its options, the run that its command drives, and the line that it ends with.
 class Session {
 public:
-    /// Starts the whole game, or with `setUp` only what that builds. A run already under way is closed first.
-    Driver& Start(const platform::Action& setUp = {});
+    /// A run already under way is closed first.
+    Driver& Start(const SetUp& setUp = TavroZumbit::SetUpGame);
 
     /// Runs `command`, then prints the last line. Gives the exit status.
     int Run(const platform::Action& command);
