@@ -17,7 +17,7 @@ struct SceneManager : Singleton<SceneManager> {};
 struct RunManager : SingletonDontDestoy<RunManager> {};
 
 struct OwnInstance : Component {
-    static inline Ref<OwnInstance> Instance;
+    static inline platform::Ref<OwnInstance> Instance;
     void OnCreate() override { ClaimInstance(Instance, *this); }
 };
 
@@ -25,8 +25,8 @@ struct Mark : Component {};
 
 /// Loads a scene that holds one `T`, and gives its object.
 template <class T>
-Ref<SceneObject> LoadSceneWith() {
-    Ref<SceneObject> holder;
+platform::Ref<SceneObject> LoadSceneWith() {
+    platform::Ref<SceneObject> holder;
     Use<World>().Replace([&](SceneObject& scene) { holder = scene.AddChild("Manager").Add<T>().Object(); });
     RunFrames(1);
     return holder;
@@ -36,8 +36,8 @@ Ref<SceneObject> LoadSceneWith() {
 
 TEST(Singletons, OfASceneAreTheLastOneCreated) {
     Engine engine;
-    const Ref<SceneManager> first = SceneObject::Create("First").Add<SceneManager>();
-    const Ref<SceneManager> second = SceneObject::Create("Second").Add<SceneManager>();
+    const platform::Ref<SceneManager> first = SceneObject::Create("First").Add<SceneManager>();
+    const platform::Ref<SceneManager> second = SceneObject::Create("Second").Add<SceneManager>();
     EXPECT_EQ(SceneManager::instance, second);
     first->OnDestoy();
     RunFrames(1);
