@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    GameOptions game{.seed = std::random_device{}()};
+    GameOptions game{.seed = std::random_device{}(), .reachesOutside = true};
     WindowOptions look{.title = kTitle};
     std::string size;
 

@@ -14,10 +14,12 @@ struct GameOptions {
     std::string settings; ///< A file whose members override those of the data's settings.json.
     uint64_t seed = 1;
     bool debug = false; ///< Adds the debug panel, overlay and key.
+    /// Lets the run use the internet and open links. Otherwise it speaks only to servers on this machine.
+    bool reachesOutside = false;
 };
 
-/// Gives the current engine the options themselves, its dice, the settings, the player's folder and the saved state.
-/// That is all that the game's classes need; SetUpGame adds the content.
+/// Gives the current engine the options themselves, its dice, the settings, the player's folder, the saved state and
+/// the outside services. That is all that the game's classes need; SetUpGame adds the content.
 void ApplyOptions(const GameOptions& options);
 
 } // namespace TavroZumbit

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 #include "platform/ui/PointerRouter.h"
 #include "playtest/Screen.h"
 
@@ -16,13 +17,16 @@ namespace {
 constexpr float kPressSeconds = 0.05f;
 constexpr float kLongestLockSeconds = 60;
 
-int FramesIn(float seconds) { return int(std::lround(seconds / Driver::kFrameSeconds)); }
+int FramesIn(float seconds) {
+    return int(std::lround(seconds / Driver::kFrameSeconds));
+}
 
 } // namespace
 
 Driver::Driver(const Options& given, const SetUp& setUp) : options(given), engine(given.game.seed) {
     if (options.game.home.empty()) options.game.home = home.emplace().Path();
     setUp(options.game);
+    if (Http* http = engine.Find<Http>()) awaitServices = [http] { http->WaitUntilIdle(); };
 }
 
 void Driver::Step() {
@@ -42,11 +46,17 @@ void Driver::WaitUntil(const std::function<bool()>& done, float seconds, const s
     }
 }
 
-void Driver::Press(Vec2 at) { Use<Input>().Feed({PointerEvent::Kind::Down, finger = at}); }
+void Driver::Press(Vec2 at) {
+    Use<Input>().Feed({PointerEvent::Kind::Down, finger = at});
+}
 
-void Driver::MoveTo(Vec2 at) { Use<Input>().Feed({PointerEvent::Kind::Move, finger = at}); }
+void Driver::MoveTo(Vec2 at) {
+    Use<Input>().Feed({PointerEvent::Kind::Move, finger = at});
+}
 
-void Driver::Release() { Use<Input>().Feed({PointerEvent::Kind::Up, finger}); }
+void Driver::Release() {
+    Use<Input>().Feed({PointerEvent::Kind::Up, finger});
+}
 
 void Driver::TapAt(Vec2 at) {
     Press(at);

@@ -40,6 +40,7 @@ constexpr Depth kLoading{Sortinglayer::FTUE, 200};
 constexpr Depth kStartUp{Sortinglayer::FTUE, 300};
 constexpr Depth kUpdateDialog{Sortinglayer::FTUE, 310};
 constexpr Depth kTouch{Sortinglayer::FTUE, 400};
+constexpr Depth kAd{Sortinglayer::FTUE, 500};
 } // namespace depth
 
 /// Whatever a piece is put on: an object, or a component's object.

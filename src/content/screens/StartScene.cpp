@@ -2,6 +2,7 @@
 #include "content/kit/Sparkles.h"
 #include "content/screens/ScreenContent.h"
 #include "content/screens/ScreenPieces.h"
+#include "content/services/ServiceContent.h"
 #include "foundation/data/GameData.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiEventSystem.h"
@@ -28,6 +29,7 @@ void BuildStart(SceneObject& scene) {
     AddRunLongScreens(scene);
     AddStartUpScreen(*scene.FindChild("SceneLoader"));
     AddUpdateDialog(scene);
+    AddServices(scene);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 namespace TavroZumbit {
 
-BOOST_DESCRIBE_STRUCT(Settings, (), (URL_PrivacyPolicy, URL_TC, URL_Playstore, Mail, CipherKey))
+BOOST_DESCRIBE_STRUCT(Settings, (),
+                      (URL_PrivacyPolicy, URL_TC, URL_Playstore, Mail, CipherKey, probe_url, remote_config_url,
+                       app_open_ad_unit, interstitial_ad_unit, rewarded_ad_unit, banner_ad_unit))
 
 namespace {
 
@@ -17,7 +19,8 @@ void ReadOver(Settings& settings, const std::string& path) {
     ReadJson(file.Root(), settings, StrictJson{});
 
     const bool isAscii = std::ranges::all_of(settings.CipherKey, isascii);
-    (file.Root().Place() / "CipherKey").Require(isAscii && settings.CipherKey.size() == kAesKeyBytes, "must be exactly 32 ASCII characters");
+    (file.Root().Place() / "CipherKey")
+        .Require(isAscii && settings.CipherKey.size() == kAesKeyBytes, "must be exactly 32 ASCII characters");
 }
 
 } // namespace

@@ -8,4 +8,7 @@ namespace platform {
 /// `text` as it may stand in the query of an address.
 std::string PercentEncoded(std::string_view text);
 
+/// Whether `address` is an http, https or mailto address without blanks or control characters.
+bool IsWebOrMailLink(std::string_view address);
+
 } // namespace platform

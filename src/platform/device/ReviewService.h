@@ -25,4 +25,13 @@ public:
     virtual std::shared_ptr<const Answer> LaunchFlow(const ReviewTicket& ticket) = 0;
 };
 
+/// Where the game did not come from a store.
+class NoReviewService final : public ReviewService {
+public:
+    std::shared_ptr<const Answer> RequestFlow() override {
+        return std::make_shared<Answer>(Answer{.isDone = true, .error = "NoStore"});
+    }
+    std::shared_ptr<const Answer> LaunchFlow(const ReviewTicket&) override { return RequestFlow(); }
+};
+
 } // namespace platform
