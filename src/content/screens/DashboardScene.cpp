@@ -81,11 +81,11 @@ void AddFooter(DashboardUI& dashboard) {
         dashboard.FooterIconImage.back()->SetAlpha(0);
 
         // The tab bar scales the button up by about a half.
-        auto& target = kit::Group(tab, title, {0, 16}, {240, 170}).Add<Graphic>();
+        auto& target = kit::Group(tab, title, {0, 20}, {240, 170}).Add<Graphic>();
         target.Object().SetLocalScale(1.4f);
-        kit::Icon(target, icon, {}, 94);
+        kit::Icon(target, icon, {0, 4}, 90);
         dashboard.FooterButtons.emplace_back(kit::Tappable(target, title + std::string("Tab"), {}));
-        dashboard.IconTitle.emplace_back(kit::Label(tab, title, {0, -80}, 48, 320).Object());
+        dashboard.IconTitle.emplace_back(kit::Label(tab, title, {0, -72}, 46, 320).Object());
         x += 360;
     }
 }
@@ -94,7 +94,7 @@ void AddFooter(DashboardUI& dashboard) {
 Text& AddCounter(Image& pill, const std::string& icon) {
     const float halfWidth = pill.GetRect().Width() / 2;
     kit::Icon(pill, icon, {15 - halfWidth, 0}, 112);
-    return kit::Label(pill, "0", {88 + 80 - halfWidth, 2}, 52, 170);
+    return kit::Label(pill, "0", {168 - halfWidth, 2}, 52, 170);
 }
 
 void AddCoinFly(Canvas& bar, DashboardUI& dashboard) {
@@ -110,12 +110,12 @@ void AddCoinFly(Canvas& bar, DashboardUI& dashboard) {
 
 void AddTopBar(DashboardUI& dashboard, DashBoardButtonManager& buttons) {
     Canvas& bar = kit::Screen(dashboard.mainCanvas, "TopBar", kit::depth::kTopBar);
-    Image& coins = kit::Panel(bar, "ui/pill", {-295, kTopBarY}, {340, 84});
+    Image& coins = kit::Panel(bar, "ui/pill", {-290, kTopBarY}, {350, 84});
     coins.hitMargin = 20;
     kit::Tappable(coins, "Coins", [&buttons] { buttons.OnCoinButtonClick(); });
     dashboard.CoinText = AddCounter(coins, "icons/coin");
-    kit::Icon(coins, "icons/plus", {140, 0}, 84);
-    dashboard.GemsText = AddCounter(kit::Picture(bar, "ui/pill", {105, kTopBarY}, {290, 84}), "icons/gem");
+    kit::Icon(coins, "icons/plus", {133, 0}, 64);
+    dashboard.GemsText = AddCounter(kit::Picture(bar, "ui/pill", {135, kTopBarY}, {290, 84}), "icons/gem");
 
     Image& gear = kit::Panel(bar, "ui/button_round", {440, kTopBarY}, Vec2(130));
     kit::Icon(gear, "icons/gear", {0, 5}, 80);

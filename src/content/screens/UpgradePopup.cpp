@@ -9,8 +9,8 @@ namespace {
 void AddShowcase(const Image& panel, UpgradeUI& upgrade) {
     Image& well = kit::Picture(panel, "ui/well_navy", {0, 245}, {830, 720});
     upgrade.TavroBackGlow = kit::Rays(well, {0, 40}, 620, Rgb(0x7FB6FF, 0.7f)).Object();
-    upgrade.CarRingImage = kit::Picture(well, "ui/podium", {0, -160}, {600, 212}).Object();
-    upgrade.WeaponImage = kit::Icon(well, "pictures/tavro_1", {0, 62}, 520);
+    upgrade.CarRingImage = kit::Picture(well, "ui/podium", {0, -140}, {600, 212}).Object();
+    upgrade.WeaponImage = kit::Icon(well, "pictures/tavro_1", {0, 76}, 510);
     upgrade.UpgradeLevel = kit::LevelBadge(well, {-325, 265}, 128);
 
     const kit::Bar cards = kit::ProgressBar(well, "green", {30, -300}, 420);
@@ -37,9 +37,9 @@ void AddStepBar(const Image& panel, UpgradeUI& upgrade) {
 
 void AddStat(const Image& panel, float x, const std::string& icon, Ref<Text>& value, Ref<Text>& plus,
              Ref<SceneObject>& glow) {
-    SceneObject& tile = kit::Group(kit::Picture(panel, "ui/panel_plain", {x, -325}, {404, 160}), "Stat", {0, 6});
+    SceneObject& tile = kit::Group(kit::Picture(panel, "ui/well_navy", {x, -320}, {404, 150}), "Stat");
     Image& light = kit::Picture(tile, "ui/glow", {}, {320, 150});
-    light.color = kit::kGold;
+    light.color = {Vec3(kit::kGold), 0.6f};
     glow = light.Object();
     value = kit::Label(tile, "", {-55, 0}, 72, 250);
     value->sprites = {{icon}};
