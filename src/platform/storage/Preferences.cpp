@@ -31,8 +31,10 @@ Preferences::Preferences()
     if (!Load(file) && Load(previousFile)) {
         Warn("The saved game was restored from its last good copy.");
         changed = true;
+    } else if (!damagedFiles.empty()) {
+        Warn("There is no good copy of the saved game, so a new one begins.");
+        changed = true;
     }
-    if (!damagedFiles.empty()) changed = true;
     Commit();
 
     Engine::Current().On(Phase::Input, [this] { inFrame = true; });
