@@ -16,8 +16,9 @@ void AddFoundationManagers(SceneObject& scene, const GameData& data) {
 
     auto& audio = scene.AddChild("AudioManager").Add<AudioManager>();
     audio.AudioDataList = data.AudioDataList;
-    for (Ref<AudioSource>* source : {&audio.BGMAudioSource_Background, &audio.BGMAudioSource1, &audio.BGMAudioSource2,
-          &audio.SFXAudioSource1, &audio.SFXAudioSource2, &audio.SFXAudioSource3, &audio.SFXAudioSource4}) {
+    for (Ref<AudioSource>* source :
+         {&audio.BGMAudioSource_Background, &audio.BGMAudioSource1, &audio.BGMAudioSource2, &audio.SFXAudioSource1,
+          &audio.SFXAudioSource2, &audio.SFXAudioSource3, &audio.SFXAudioSource4}) {
         *source = audio.Object().Add<AudioSource>();
     }
 }

@@ -15,7 +15,8 @@ namespace {
 struct Program : Test {
     /// Runs the game's program to its end, and gives its exit status and all that it printed.
     std::pair<int, std::string> Launch(const std::string& arguments) const {
-        const std::string command = fmt::format("'{}/tavro' --home '{}' {} >'{}' 2>&1", ProgramFolder(), folder.File("home"), arguments, folder.File("output"));
+        const std::string command = fmt::format("'{}/tavro' --home '{}' {} >'{}' 2>&1", ProgramFolder(),
+                                                folder.File("home"), arguments, folder.File("output"));
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), ReadFile(folder.File("output"))};
     }
@@ -33,7 +34,8 @@ TEST_F(Program, TellsItsOptionsAndVersion) {
 TEST_F(Program, StopsAtBadData) {
     folder.Write("data/settings.json", ReadFile(ProgramFolder() + "/data/settings.json"));
     folder.Write("data/campaign.json", R"({"AllLevelUpData": 4})");
-    EXPECT_THAT(Launch("--data '" + folder.File("data") + "'"), Pair(1, HasSubstr("campaign.json: AllLevelUpData: must be a list")));
+    EXPECT_THAT(Launch("--data '" + folder.File("data") + "'"),
+                Pair(1, HasSubstr("campaign.json: AllLevelUpData: must be a list")));
 }
 
 TEST_F(Program, RefusesAFolderThatAnotherGameHolds) {

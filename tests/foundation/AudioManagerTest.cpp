@@ -1,7 +1,6 @@
-#include "foundation/audio/AudioManager.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/audio/AudioManager.h"
 #include "support/GameRun.h"
 #include "support/Listen.h"
 

@@ -1,7 +1,6 @@
-#include "foundation/data/GameData.h"
-
 #include <fmt/core.h>
 
+#include "foundation/data/GameData.h"
 #include "foundation/data/Settings.h"
 #include "platform/core/Paths.h"
 #include "support/Fails.h"
@@ -55,7 +54,8 @@ struct DataFolder : TemporaryFolder {
     }
 
     void WriteLevel(int number, std::string_view members) const {
-        Write(fmt::format("levels/0{}.json", number), fmt::format(R"({{"preset": "level", "LevelIndex": {}, {}}})", number, members));
+        Write(fmt::format("levels/0{}.json", number),
+              fmt::format(R"({{"preset": "level", "LevelIndex": {}, {}}})", number, members));
     }
 
     GameData Load() const {
@@ -103,8 +103,10 @@ TEST(DataFiles, ABadLevelNamesItsFileAndField) {
         {R"("AllEnemies": [{"preset": "robot", "TransformData": {"position": [0, 0, 301]}}])",
          "AllEnemies[0].TransformData.position: lies beyond the road"},
         {R"("AllSagments": [{"preset": "run"}])", "AllSagments: a running level needs at least three"},
-        {R"("AllSagments": [{"sagmentDataScriptable": "moon"}])", "AllSagments[0].sagmentDataScriptable: there is no file"},
-        {R"("AllSagments": [{"sagmentDataScriptable": "../campaign"}])", "AllSagments[0].sagmentDataScriptable: a name cannot"},
+        {R"("AllSagments": [{"sagmentDataScriptable": "moon"}])",
+         "AllSagments[0].sagmentDataScriptable: there is no file"},
+        {R"("AllSagments": [{"sagmentDataScriptable": "../campaign"}])",
+         "AllSagments[0].sagmentDataScriptable: a name cannot"},
         {R"("AllSagments": [{"preset": "run", "eachSagmentData": {"gameModeType": "JoystickMovement"}}])",
          "AllSagments[0].eachSagmentData.BottomValue: must be -23"},
         {R"("AllBoosterData": [{"prefab": "Thing", "boosterParentData": {"listBooster": [
@@ -147,7 +149,9 @@ TEST(DataFiles, AnyOtherBadFileIsNamedToo) {
 TEST(DataFiles, SettingsAreOverriddenOneByOneAndChecked) {
     const TemporaryFolder folder;
     const std::string builtIn = ProgramFolder() + "/data/settings.json";
-    const auto load = [&](const char* overrides) { return LoadSettings(builtIn, folder.Write("mine.json", overrides)); };
+    const auto load = [&](const char* overrides) {
+        return LoadSettings(builtIn, folder.Write("mine.json", overrides));
+    };
 
     const Settings settings = load(R"({"Mail": "me@example.org"})");
     EXPECT_EQ(settings.Mail, "me@example.org");

@@ -80,7 +80,8 @@ TEST(Objects, AreSearchedUpToTheirGrandparent) {
 
 TEST(Records, APoseIsCapturedInTheWorldAndAppliedLocally) {
     Engine engine;
-    SceneObject& child = SceneObject::Create("Parent").SetPosition({10, 0, 0}).AddChild("Child").SetLocalPosition({1, 0, 0});
+    SceneObject& child =
+        SceneObject::Create("Parent").SetPosition({10, 0, 0}).AddChild("Child").SetLocalPosition({1, 0, 0});
     TransformData(child).SetTransformData(child);
     EXPECT_THAT(child.Position(), IsNear(Vec3(21, 0, 0)));
 

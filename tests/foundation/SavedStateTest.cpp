@@ -23,7 +23,8 @@ std::vector<Asset<T>> Several(int count, const T& model = {}) {
 /// Targets of three and two levels; two controllers, the second locked, with two weapon levels of three steps.
 GameData SmallCampaign() {
     GameData data{std::make_shared<LevelProgressData>()};
-    data.LevelProgressData->levelProgessClasses = {{.AllLevelData = Several<LevelData>(3)}, {.AllLevelData = Several<LevelData>(2)}};
+    data.LevelProgressData->levelProgessClasses = {{.AllLevelData = Several<LevelData>(3)},
+                                                   {.AllLevelData = Several<LevelData>(2)}};
     const GunsBehavious weapon{.UpgradeData = Several<UpgradeDataScriptable>(3)};
     data.AllLevelUpData = Several(2, LevelUpScriptable{.eachGunBehaviour = Several(2, weapon)});
     data.AllLevelUpData[1]->isLock = true;
@@ -34,8 +35,12 @@ struct SavedState : Test, Tracked {
     SavedState() {
         LoadFoundationScene(data);
         ScoreHandles::OnScoreUpdate.Add(*this, [this](int coins, int gems) { scores.emplace_back(coins, gems); });
-        ScoreHandles::OnlevelProgressUpdate.Add(*this, [this](float from, float to, float count) { progress = {from, to, count}; });
-        ScoreHandles::OnlevelUpdate.Add(*this, [this](int from, int to, bool animate) { target = {from, to, animate}; });
+        ScoreHandles::OnlevelProgressUpdate.Add(*this, [this](float from, float to, float count) {
+            progress = {from, to, count};
+        });
+        ScoreHandles::OnlevelUpdate.Add(*this, [this](int from, int to, bool animate) {
+            target = {from, to, animate};
+        });
     }
 
     void Restart() {
@@ -78,7 +83,8 @@ TEST_F(SavedState, SurvivesARestartAndGainsARecordForANewController) {
     EXPECT_EQ(player.TotalCoins.Get(), 70);
     EXPECT_TRUE(player.IsGameCompleted);
     EXPECT_EQ(StaticData::isWin.Get(), -1);
-    EXPECT_THAT(player.AllProgressData.Get(), ElementsAre(UpgradeData{}, UpgradeData{.TotalCard = 4}, UpgradeData{.isUnavailable = true}));
+    EXPECT_THAT(player.AllProgressData.Get(),
+                ElementsAre(UpgradeData{}, UpgradeData{.TotalCard = 4}, UpgradeData{.isUnavailable = true}));
 }
 
 TEST_F(SavedState, ABadProgressListReadsAsEmptyAndIsKept) {

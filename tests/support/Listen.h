@@ -10,7 +10,8 @@ inline float Listen(float seconds) {
     float peak = 0;
     for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
         RunFrames(1);
-        for (const float sample : platform::Use<platform::AudioOutput>().Render(kFrameSeconds)) peak = std::max(peak, std::abs(sample));
+        for (const float sample : platform::Use<platform::AudioOutput>().Render(kFrameSeconds))
+            peak = std::max(peak, std::abs(sample));
     }
     return peak;
 }

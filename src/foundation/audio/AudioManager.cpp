@@ -22,7 +22,9 @@ void Silence(AudioSource& source) {
 
 } // namespace
 
-void AudioManager::OnCreate() { ClaimInstance(Instance, *this); }
+void AudioManager::OnCreate() {
+    ClaimInstance(Instance, *this);
+}
 
 void AudioManager::OnFirstFrame() {
     for (AudioSource* source : MusicSources()) source->ignoreListenerVolume = true;
@@ -82,7 +84,8 @@ void AudioManager::PlayMusic_GamePlay(ClipName name, float fadeValue, Action act
     Cue(*BGMAudioSource_Background, *entry);
     BGMAudioSource_Background->volume = 0;
     BGMAudioSource_Background->loop = isLoop;
-    StartRoutine(FadeVolume(BGMAudioSource_Background, entry->volume, fadeValue, kMusicDelaySeconds, false, std::move(action)));
+    StartRoutine(
+        FadeVolume(BGMAudioSource_Background, entry->volume, fadeValue, kMusicDelaySeconds, false, std::move(action)));
 }
 
 void AudioManager::Stop_GamePlayMusic(bool isFadeOut) {
@@ -94,7 +97,9 @@ void AudioManager::Stop_GamePlayMusic(bool isFadeOut) {
     }
 }
 
-void AudioManager::ManageGamePlay_BGMusicVolume(float VolumeValue) { BGMAudioSource_Background->volume = VolumeValue; }
+void AudioManager::ManageGamePlay_BGMusicVolume(float VolumeValue) {
+    BGMAudioSource_Background->volume = VolumeValue;
+}
 
 void AudioManager::PlayMusic(ClipName name) {
     const AudioData* entry = FindEntry(name);

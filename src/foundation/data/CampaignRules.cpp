@@ -17,15 +17,18 @@ constexpr struct {
     int imageId;
 } kFixedLayouts[] = {{1, 4}, {2, 0}, {5, -1}, {6, -2}, {7, 5}, {8, 0}, {9, -3}};
 
-void CheckControllers(const std::vector<Asset<LevelUpScriptable>>& controllers, const JsonPlace& at, const AssetPlaces& places) {
+void CheckControllers(const std::vector<Asset<LevelUpScriptable>>& controllers, const JsonPlace& at,
+                      const AssetPlaces& places) {
     at.Require(controllers.size() == kEnumMembers<CardType>.size(), "needs one asset for Tavro and one for each car");
     for (size_t i = 0; i < controllers.size(); ++i) {
         CheckController(controllers[i], places);
         const LevelUpScriptable& controller = *controllers[i];
         const JsonPlace& here = places.Of(controllers[i]);
-        (here / "cardType").Require(controller.cardType == CardType(i), fmt::format("must be {}", EnumName(CardType(i))));
+        (here / "cardType")
+            .Require(controller.cardType == CardType(i), fmt::format("must be {}", EnumName(CardType(i))));
         const bool namedAsLead = controller.LevelupName.find("Tavro") != std::string::npos;
-        (here / "LevelupName").Require(namedAsLead == (i == 0), "the lead's name, and no other, must contain \"Tavro\"");
+        (here / "LevelupName")
+            .Require(namedAsLead == (i == 0), "the lead's name, and no other, must contain \"Tavro\"");
         if (i >= kTutorialControllers) continue;
         (here / "isLock").Require(!controller.isLock, "Tavro and the first car start unlocked");
         (here / "isUnAvailable").Require(!controller.isUnAvailable, "Tavro and the first car start available");
@@ -39,7 +42,8 @@ void CheckTargets(const std::vector<LevelProgessClass>& targets, const JsonPlace
         RequireSome(at[i] / "AllLevelData", targets[i].AllLevelData);
         for (const auto& level : targets[i].AllLevelData) {
             ++number;
-            (places.Of(level) / "LevelIndex").Require(level->LevelIndex == number, fmt::format("must be {}, its place in the campaign", number));
+            (places.Of(level) / "LevelIndex")
+                .Require(level->LevelIndex == number, fmt::format("must be {}, its place in the campaign", number));
             CheckLevel(level, places);
         }
     }
@@ -49,13 +53,16 @@ void CheckTutorialLevels(const Campaign& campaign, const JsonPlace& at, const As
     const auto& levels = campaign.levelProgessClasses[0].AllLevelData;
     (at[0] / "AllLevelData").Require(levels.size() >= kTutorialLevels, "the first target needs at least three levels");
     const bool runs = levels[0]->AllSagments[0].eachSagmentData.gameModeType == GameModeType::ForwardMovement;
-    ((places.Of(levels[0]) / "AllSagments")[0] / "eachSagmentData" / "gameModeType").Require(runs, "the first level must run forward");
+    ((places.Of(levels[0]) / "AllSagments")[0] / "eachSagmentData" / "gameModeType")
+        .Require(runs, "the first level must run forward");
 
     for (size_t i = 0; i < kTutorialControllers; ++i) {
         const LevelUpScriptable& controller = *campaign.AllLevelUpData[i];
         const int price = controller.eachGunBehaviour[0]->UpgradeData[1]->totalCoinAmt;
-        (places.Of(levels[i]) / "CoinAmount").Require(levels[i]->CoinAmount >= price,
-                     fmt::format("must pay the {} coins of {}'s first upgrade, which the tutorial forces", price, controller.LevelupName));
+        (places.Of(levels[i]) / "CoinAmount")
+            .Require(levels[i]->CoinAmount >= price,
+                     fmt::format("must pay the {} coins of {}'s first upgrade, which the tutorial forces", price,
+                                 controller.LevelupName));
     }
 }
 

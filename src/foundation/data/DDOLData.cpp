@@ -48,7 +48,8 @@ UpgradeData DDOLData::ProgressOf(int controller) const {
     UpgradeData progress = size_t(controller) < list.size() ? list[controller] : NewProgress(controller);
     const auto& levels = AllLevelUpData.at(controller)->eachGunBehaviour;
     progress.CurrentLevelIndex = ClampIndex(levels, progress.CurrentLevelIndex);
-    progress.CurrentProgressIndex = ClampIndex(levels[progress.CurrentLevelIndex]->UpgradeData, progress.CurrentProgressIndex);
+    progress.CurrentProgressIndex =
+        ClampIndex(levels[progress.CurrentLevelIndex]->UpgradeData, progress.CurrentProgressIndex);
     return progress;
 }
 

@@ -43,10 +43,20 @@ void CheckSounds(const std::vector<AudioData>& sounds, const JsonPlace& at);
 
 // What the rules are written with.
 
-inline void RequireSet(const JsonPlace& at, const auto& value) { at.Require(bool(value), "must be set"); }
-inline void RequireSome(const JsonPlace& at, const auto& list) { at.Require(!list.empty(), "must not be empty"); }
-inline void RequirePositive(const JsonPlace& at, double value) { at.Require(value > 0, "must be above 0"); }
-inline void RequireNegative(const JsonPlace& at, double value) { at.Require(value < 0, "must be below 0"); }
-inline void RequireNotNegative(const JsonPlace& at, double value) { at.Require(value >= 0, "must not be below 0"); }
+inline void RequireSet(const JsonPlace& at, const auto& value) {
+    at.Require(bool(value), "must be set");
+}
+inline void RequireSome(const JsonPlace& at, const auto& list) {
+    at.Require(!list.empty(), "must not be empty");
+}
+inline void RequirePositive(const JsonPlace& at, double value) {
+    at.Require(value > 0, "must be above 0");
+}
+inline void RequireNegative(const JsonPlace& at, double value) {
+    at.Require(value < 0, "must be below 0");
+}
+inline void RequireNotNegative(const JsonPlace& at, double value) {
+    at.Require(value >= 0, "must not be below 0");
+}
 
 } // namespace TavroZumbit

@@ -18,11 +18,21 @@ constexpr std::string_view kPresetMember = "preset";
 constexpr int kLongestPresetChain = 16;
 
 /// The folder in which an asset of that kind is found by name.
-constexpr std::string_view FolderOf(const LevelData*) { return "levels"; }
-constexpr std::string_view FolderOf(const SagmentDataScriptable*) { return "roads"; }
-constexpr std::string_view FolderOf(const LevelUpScriptable*) { return "upgrades"; }
-constexpr std::string_view FolderOf(const GunsBehavious*) { return "weapons"; }
-constexpr std::string_view FolderOf(const UpgradeDataScriptable*) { return "weapons/steps"; }
+constexpr std::string_view FolderOf(const LevelData*) {
+    return "levels";
+}
+constexpr std::string_view FolderOf(const SagmentDataScriptable*) {
+    return "roads";
+}
+constexpr std::string_view FolderOf(const LevelUpScriptable*) {
+    return "upgrades";
+}
+constexpr std::string_view FolderOf(const GunsBehavious*) {
+    return "weapons";
+}
+constexpr std::string_view FolderOf(const UpgradeDataScriptable*) {
+    return "weapons/steps";
+}
 
 /// A name stays inside its folder.
 const std::string& FileName(const JsonField& json) {
@@ -46,8 +56,7 @@ public:
 
     /// A record takes its preset's values first, and its own over them.
     template <class Record>
-        requires boost::describe::has_describe_members<Record>::value
-    void Read(const JsonField& json, Record& record) {
+    requires boost::describe::has_describe_members<Record>::value void Read(const JsonField& json, Record& record) {
         const std::vector<JsonMember> members = json.Members();
         const auto preset = std::ranges::find(members, kPresetMember, &JsonMember::name);
         if (preset != members.end()) {
@@ -92,13 +101,15 @@ public:
 
     void Read(const JsonField& json, Template& prefab) {
         prefab = {json.Text()};
-        if (prefab && !Use<TemplateLibrary>().Has(prefab.name)) json.Reject(fmt::format("no template named \"{}\"", prefab.name));
+        if (prefab && !Use<TemplateLibrary>().Has(prefab.name))
+            json.Reject(fmt::format("no template named \"{}\"", prefab.name));
     }
 
     void Read(const JsonField& json, Sprite& sprite) {
         sprite = {FileName(json)};
         const std::string stem = AssetPath("sprites/" + sprite.name);
-        if (sprite && !FileExists(stem + ".svg") && !FileExists(stem + ".png")) json.Reject(fmt::format("no sprite named \"{}\"", sprite.name));
+        if (sprite && !FileExists(stem + ".svg") && !FileExists(stem + ".png"))
+            json.Reject(fmt::format("no sprite named \"{}\"", sprite.name));
     }
 
     void Read(const JsonField& json, AudioClip& clip) {
@@ -135,8 +146,10 @@ private:
 
     template <class T>
     Asset<T> AssetNamed(const JsonField& name) {
-        const std::string path = fmt::format("{}/{}/{}.json", folder, FolderOf(static_cast<T*>(nullptr)), FileName(name));
-        if (const auto found = assets.find(path); found != assets.end()) return std::static_pointer_cast<T>(found->second);
+        const std::string path =
+            fmt::format("{}/{}/{}.json", folder, FolderOf(static_cast<T*>(nullptr)), FileName(name));
+        if (const auto found = assets.find(path); found != assets.end())
+            return std::static_pointer_cast<T>(found->second);
         if (!FileExists(path)) name.Reject("there is no file " + path);
 
         const JsonFile file(path);

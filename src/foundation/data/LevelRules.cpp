@@ -24,17 +24,20 @@ bool Runs(const LevelSagmentDataClass& entry) {
 void CheckSegment(const EachSagmentData& segment, const JsonPlace& at) {
     RequireNegative(at / "startingTrigger", segment.startingTrigger);
     (at / "MaxValue").Require(segment.MaxValue > segment.MinValue, "must be above MinValue");
-    if (segment.gameModeType != GameModeType::NoMovement) RequirePositive(at / "horizontalSpeed", segment.horizontalSpeed);
+    if (segment.gameModeType != GameModeType::NoMovement)
+        RequirePositive(at / "horizontalSpeed", segment.horizontalSpeed);
     if (segment.gameModeType == GameModeType::ForwardMovement) RequirePositive(at / "m_Speed", segment.m_Speed);
     if (segment.gameModeType == GameModeType::JoystickMovement) {
         (at / "isAutoAim").Require(segment.isAutoAim, "must be set on a joystick segment");
-        (at / "startingTrigger").Require(segment.startingTrigger > kEarliestJoystickTrigger, "must be above -19 on a joystick segment");
+        (at / "startingTrigger")
+            .Require(segment.startingTrigger > kEarliestJoystickTrigger, "must be above -19 on a joystick segment");
     }
 }
 
 /// The level copies its opening segment's settings before the road has written the joystick's bounds into them.
 void CheckOpeningSegment(const EachSagmentData& segment, const JsonPlace& at) {
-    (at / "gameModeType").Require(segment.gameModeType != GameModeType::NoMovement, "a level cannot open without movement");
+    (at / "gameModeType")
+        .Require(segment.gameModeType != GameModeType::NoMovement, "a level cannot open without movement");
     if (segment.gameModeType != GameModeType::JoystickMovement) return;
     (at / "BottomValue").Require(segment.BottomValue == -kJoystickReach, "must be -23 on an opening joystick segment");
     (at / "TopValue").Require(segment.TopValue == kJoystickReach, "must be 23 on an opening joystick segment");
@@ -50,7 +53,8 @@ void CheckRoad(const std::vector<LevelSagmentDataClass>& road, const JsonPlace& 
     RequireSome(at, road);
     CheckOpeningSegment(road[0].eachSagmentData, at[0] / "eachSagmentData");
     CheckEach(road, at, [&](const LevelSagmentDataClass& entry, const JsonPlace& here) {
-        (here / "eachSagmentData" / "gameModeType").Require(Runs(entry) || &entry == &road.back(), "a segment that does not run forward must be the last");
+        (here / "eachSagmentData" / "gameModeType")
+            .Require(Runs(entry) || &entry == &road.back(), "a segment that does not run forward must be the last");
         CheckSegment(entry.eachSagmentData, here / "eachSagmentData");
         RequireSet(here / "sagmentDataScriptable", entry.sagmentDataScriptable);
         CheckRoadSet(*entry.sagmentDataScriptable, places.Of(entry.sagmentDataScriptable));
@@ -59,7 +63,8 @@ void CheckRoad(const std::vector<LevelSagmentDataClass>& road, const JsonPlace& 
 }
 
 void CheckOnRoad(const LevelData& level, ObstacleSpawnType spawn, const TransformData& pose, const JsonPlace& at) {
-    const bool appears = spawn != ObstacleSpawnType::Static || pose.position.z <= kSegmentLength * float(level.AllSagments.size());
+    const bool appears =
+        spawn != ObstacleSpawnType::Static || pose.position.z <= kSegmentLength * float(level.AllSagments.size());
     (at / "position").Require(appears, "lies beyond the road, and would never appear");
 }
 
@@ -76,15 +81,17 @@ void CheckEnemy(const ControllerData& enemy, const JsonPlace& at, const AssetPla
     RequireNotNegative(at / "_punchDamage", enemy._punchDamage);
     if (!enemy.weaponData) return;
     CheckWeapon(enemy.weaponData, places);
-    (at / "weaponUpgrade").Require(size_t(enemy.weaponUpgrade) < enemy.weaponData->UpgradeData.size(), "its weapon has no such step");
+    (at / "weaponUpgrade")
+        .Require(size_t(enemy.weaponUpgrade) < enemy.weaponData->UpgradeData.size(), "its weapon has no such step");
 }
 
 void CheckBoosterGroup(const LevelBoosterData& group, const JsonPlace& at) {
     RequireSet(at / "prefab", group.prefab);
     const JsonPlace list = at / "boosterParentData" / "listBooster";
     RequireSome(list, group.boosterParentData.listBooster);
-    CheckEach(group.boosterParentData.listBooster, list,
-              [](const EachBoosterData& booster, const JsonPlace& here) { RequireSet(here / "prefab", booster.prefab); });
+    CheckEach(group.boosterParentData.listBooster, list, [](const EachBoosterData& booster, const JsonPlace& here) {
+        RequireSet(here / "prefab", booster.prefab);
+    });
 }
 
 /// A row of gates is touched through one volume, centred on its first gate, or on the road when there are two.
@@ -94,8 +101,11 @@ void CheckGateRow(const LevelBoosterData& row, const JsonPlace& at) {
     const float centre = gates.size() == 2 ? 0 : gates[0].transformData.position.x;
     const float reach = kGateWidth * float(gates.size() - 1) / 2;
     CheckEach(gates, at / "boosterParentData" / "listBooster", [&](const EachBoosterData& gate, const JsonPlace& here) {
-        (here / "boosterData" / "ImageObject").Require(!gate.boosterData.ImageObject, "a static booster with a model works only when an obstacle carries it");
-        (here / "transformData" / "position").Require(std::abs(gate.transformData.position.x - centre) <= reach,
+        (here / "boosterData" / "ImageObject")
+            .Require(!gate.boosterData.ImageObject,
+                     "a static booster with a model works only when an obstacle carries it");
+        (here / "transformData" / "position")
+            .Require(std::abs(gate.transformData.position.x - centre) <= reach,
                      "gates stand 9 apart: a pair about x 0, and of three the middle one first");
     });
 }
@@ -138,7 +148,8 @@ void CheckLevel(const Asset<LevelData>& asset, const AssetPlaces& places) {
     RequireNegative(at / "AutoKillEnemyThreshhold", level.AutoKillEnemyThreshhold);
     RequirePositive(at / "AttackRangeOfTarget", level.AttackRangeOfTarget);
     RequireNegative(at / "AttackRangeOfTargetbackward", level.AttackRangeOfTargetbackward);
-    (at / "ControllerTransformData" / "position").Require(level.ControllerTransformData.position == Vec3(), "must be the origin");
+    (at / "ControllerTransformData" / "position")
+        .Require(level.ControllerTransformData.position == Vec3(), "must be the origin");
 
     CheckRoad(level.AllSagments, at / "AllSagments", places);
     CheckEntries(level, at, places);

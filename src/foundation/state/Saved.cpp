@@ -12,9 +12,15 @@ namespace {
 
 using ProgressList = std::vector<UpgradeData>;
 
-void Read(Preferences& store, const char* key, int& value) { value = store.GetInt(key, value); }
-void Read(Preferences& store, const char* key, bool& value) { value = store.GetInt(key, value) == 1; }
-void Read(Preferences& store, const char* key, std::string& value) { value = store.GetText(key, value); }
+void Read(Preferences& store, const char* key, int& value) {
+    value = store.GetInt(key, value);
+}
+void Read(Preferences& store, const char* key, bool& value) {
+    value = store.GetInt(key, value) == 1;
+}
+void Read(Preferences& store, const char* key, std::string& value) {
+    value = store.GetText(key, value);
+}
 
 void Read(Preferences& store, const char* key, ProgressList& value) {
     const std::string text = store.GetText(key);
@@ -26,8 +32,12 @@ void Read(Preferences& store, const char* key, ProgressList& value) {
     }
 }
 
-void Write(Preferences& store, const char* key, int value) { store.SetInt(key, value); }
-void Write(Preferences& store, const char* key, const std::string& value) { store.SetText(key, value); }
+void Write(Preferences& store, const char* key, int value) {
+    store.SetInt(key, value);
+}
+void Write(Preferences& store, const char* key, const std::string& value) {
+    store.SetText(key, value);
+}
 
 void Write(Preferences& store, const char* key, const ProgressList& value) {
     store.SetText(key, ToJsonText(value));

@@ -8,7 +8,9 @@ namespace {
 
 constexpr const MyPlayerData& player = StaticData::playerData;
 
-void Spend(const Saved<int>& total, int amount) { total = std::max(SaturatingAdd(total, -int64_t{amount}), 0); }
+void Spend(const Saved<int>& total, int amount) {
+    total = std::max(SaturatingAdd(total, -int64_t{amount}), 0);
+}
 
 template <class Change>
 void ChangeProgress(CardType type, Change change) {
@@ -17,7 +19,9 @@ void ChangeProgress(CardType type, Change change) {
     player.AllProgressData = list;
 }
 
-int LevelsInCurrentTarget() { return int(DDOLData::instance->CurrentTarget().AllLevelData.size()); }
+int LevelsInCurrentTarget() {
+    return int(DDOLData::instance->CurrentTarget().AllLevelData.size());
+}
 
 } // namespace
 
@@ -49,7 +53,9 @@ void ScoreHandles::AddCards(CardType type, int Count) {
 }
 
 void ScoreHandles::DeductCard(CardType type, int Count) {
-    ChangeProgress(type, [Count](UpgradeData& progress) { progress.TotalCard = SaturatingAdd(progress.TotalCard, -int64_t{Count}); });
+    ChangeProgress(type, [Count](UpgradeData& progress) {
+        progress.TotalCard = SaturatingAdd(progress.TotalCard, -int64_t{Count});
+    });
 }
 
 void ScoreHandles::UpdatelevelProgress(int progressCount) {
@@ -62,18 +68,23 @@ void ScoreHandles::UpdatelevelProgress(int progressCount) {
 
 void ScoreHandles::Updatelevel(int levelCount) {
     const DDOLData& data = *DDOLData::instance;
-    const int target = ClampIndex(data.LevelProgressData->levelProgessClasses, SaturatingAdd(data.CurrentTargetIndex(), levelCount));
+    const int target =
+        ClampIndex(data.LevelProgressData->levelProgessClasses, SaturatingAdd(data.CurrentTargetIndex(), levelCount));
     player.CurrentModelProgressIndex = 0;
     player.CurrentModelLevelIndex = target;
     LevelUpdate(target - 1, target, true);
 }
 
-void ScoreHandles::ScoreUpdate(int CoinCount, int GemsCount) { OnScoreUpdate(CoinCount, GemsCount); }
+void ScoreHandles::ScoreUpdate(int CoinCount, int GemsCount) {
+    OnScoreUpdate(CoinCount, GemsCount);
+}
 
 void ScoreHandles::LevelProgress(float oldProgressCount, float progressCount) {
     OnlevelProgressUpdate(oldProgressCount, progressCount, float(LevelsInCurrentTarget()));
 }
 
-void ScoreHandles::LevelUpdate(int oldlevel, int level, bool isAnim) { OnlevelUpdate(oldlevel, level, isAnim); }
+void ScoreHandles::LevelUpdate(int oldlevel, int level, bool isAnim) {
+    OnlevelUpdate(oldlevel, level, isAnim);
+}
 
 } // namespace TavroZumbit

@@ -17,7 +17,11 @@ T Convert(std::string_view text) {
 
 } // namespace
 
-float BinaryData::FloatConversion(std::string_view keys) { return Convert<float>(keys); }
-int BinaryData::IntConversion(std::string_view keys) { return Convert<int>(keys); }
+float BinaryData::FloatConversion(std::string_view keys) {
+    return Convert<float>(keys);
+}
+int BinaryData::IntConversion(std::string_view keys) {
+    return Convert<int>(keys);
+}
 
 } // namespace TavroZumbit

@@ -17,7 +17,9 @@ constexpr int kDay = 24 * kHour;
 constexpr size_t kUrlNumberLength = 2;
 constexpr int kNoUrlNumber = 1000;
 
-bool ContinuesUtf8Character(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool ContinuesUtf8Character(uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -30,7 +32,8 @@ std::string Extends::FormatTimeDay(int totalRemainingSeconds, bool isFixedTime, 
     if (!isFixedTime) return fmt::format("{:02}:{:02}:{:02}:{:02}", days, hours, minutes, seconds);
     if (days > 0) return fmt::format("{}d {}h", days, hours);
     if (isAdFormatTime) {
-        return hours > 0 ? fmt::format("{:02}h : {:02}m", hours, minutes) : fmt::format("{:02}m : {:02}s", minutes, seconds);
+        return hours > 0 ? fmt::format("{:02}h : {:02}m", hours, minutes)
+                         : fmt::format("{:02}m : {:02}s", minutes, seconds);
     }
     return hours > 0 ? fmt::format("{}h {}m", hours, minutes) : fmt::format("{}m {}s", minutes, seconds);
 }
@@ -80,7 +83,9 @@ int Extends::ExtractNumberFromURL(std::string_view url) {
     return number.value_or(kNoUrlNumber);
 }
 
-const std::string& Extends::ENC_KEYS() { return Use<Settings>().CipherKey; }
+const std::string& Extends::ENC_KEYS() {
+    return Use<Settings>().CipherKey;
+}
 
 std::string Extends::Encrypt(std::string_view plainText) {
     if (plainText.empty()) Fail("Encrypt: \"plainText\" is empty");

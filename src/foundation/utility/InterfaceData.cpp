@@ -11,9 +11,13 @@ namespace {
 constexpr int kDieSides = 10;
 constexpr float kPercentASide = 10;
 
-int RollDie() { return Dice().Int(0, kDieSides); }
+int RollDie() {
+    return Dice().Int(0, kDieSides);
+}
 
-bool Passes(float percent, int roll) { return percent / kPercentASide > float(roll); }
+bool Passes(float percent, int roll) {
+    return percent / kPercentASide > float(roll);
+}
 
 bool RollSpecialOffer(float percent) {
     const int roll = RollDie();
@@ -24,8 +28,12 @@ bool RollSpecialOffer(float percent) {
 
 } // namespace
 
-void InterfaceData::SetTexts(Text& label, std::string str) { label.text = std::move(str); }
-void InterfaceData::SetTexts(Text& label, int str) { label.text = std::to_string(str); }
+void InterfaceData::SetTexts(Text& label, std::string str) {
+    label.text = std::move(str);
+}
+void InterfaceData::SetTexts(Text& label, int str) {
+    label.text = std::to_string(str);
+}
 
 void InterfaceData::SetEvents(Button& button, Action action) {
     button.onClick.Clear();
@@ -39,8 +47,14 @@ void InterfaceData::SetSortingLayer(SceneObject& object, int Increment) {
     }
 }
 
-bool InterfaceData::IsAdProbabilityPositive(float index) { return Passes(index, RollDie()); }
-bool InterfaceData::IsSpecialOfferProbabilityPositive(float index) { return RollSpecialOffer(index); }
-bool InterfaceData::IsSpecialOfferViewProbability(float index) { return RollSpecialOffer(index); }
+bool InterfaceData::IsAdProbabilityPositive(float index) {
+    return Passes(index, RollDie());
+}
+bool InterfaceData::IsSpecialOfferProbabilityPositive(float index) {
+    return RollSpecialOffer(index);
+}
+bool InterfaceData::IsSpecialOfferViewProbability(float index) {
+    return RollSpecialOffer(index);
+}
 
 } // namespace TavroZumbit::Demo

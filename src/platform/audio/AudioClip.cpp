@@ -23,6 +23,8 @@ AudioClip::AudioClip(std::string clipName) : name(std::move(clipName)) {
     length = known.at(name);
 }
 
-std::string AudioClip::Path() const { return AssetPath("sounds/" + name + ".wav"); }
+std::string AudioClip::Path() const {
+    return AssetPath("sounds/" + name + ".wav");
+}
 
 } // namespace platform

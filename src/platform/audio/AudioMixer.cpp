@@ -12,7 +12,9 @@ namespace {
 constexpr double kShortestRepeatSeconds = 0.05;
 constexpr float kLowestPitch = 0.01f;
 
-AudioOutput* Output() { return Engine::Current().Find<AudioOutput>(); }
+AudioOutput* Output() {
+    return Engine::Current().Find<AudioOutput>();
+}
 
 } // namespace
 

@@ -125,8 +125,13 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
 }
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback() {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 0};
     auto native = Native::On(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     if (!native) Fail("OpenAL has no loopback device");
     return std::shared_ptr<AudioOutput>(new AudioOutput(std::move(native)));

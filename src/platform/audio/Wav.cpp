@@ -50,7 +50,8 @@ T Read(std::ifstream& file, const std::string& path) {
 WavFormat ReadWavFormat(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) Fail(path + ": the sound is missing or cannot be read");
-    if (Read<ChunkHeader>(file, path).name != "RIFF" || Read<Tag>(file, path) != "WAVE") Fail(path + ": not a WAV file");
+    if (Read<ChunkHeader>(file, path).name != "RIFF" || Read<Tag>(file, path) != "WAVE")
+        Fail(path + ": not a WAV file");
 
     FormatChunk format{};
     for (;;) {

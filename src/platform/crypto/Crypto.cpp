@@ -13,8 +13,12 @@ namespace {
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
 
 std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view iv) {
     if (key.size() != kAesKeyBytes) Fail(fmt::format("\"Key\" must be {} bytes", kAesKeyBytes));

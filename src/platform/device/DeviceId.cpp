@@ -25,6 +25,8 @@ std::string MachineName() {
 
 } // namespace
 
-std::string UniqueDeviceId() { return Sha256Hex(kPurpose + MachineName()).substr(0, kDigits); }
+std::string UniqueDeviceId() {
+    return Sha256Hex(kPurpose + MachineName()).substr(0, kDigits);
+}
 
 } // namespace platform

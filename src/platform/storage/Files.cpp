@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kReadChunkBytes = 1 << 16;
 
-[[noreturn]] void FailOn(const std::string& path) { Fail(path + ": " + std::strerror(errno)); }
+[[noreturn]] void FailOn(const std::string& path) {
+    Fail(path + ": " + std::strerror(errno));
+}
 
 class OpenFile {
 public:
@@ -46,7 +48,9 @@ void KeepAs(const std::string& path, const std::string& otherPath) {
 
 } // namespace
 
-bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool FileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 std::string ReadFile(const std::string& path, size_t limit) {
     const OpenFile file(path, O_RDONLY);

@@ -36,6 +36,8 @@ PlayerFolder::PlayerFolder(std::string folder) : path(std::move(folder)) {
     }
 }
 
-PlayerFolder::~PlayerFolder() { close(lock); }
+PlayerFolder::~PlayerFolder() {
+    close(lock);
+}
 
 } // namespace platform

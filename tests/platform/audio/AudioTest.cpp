@@ -119,7 +119,10 @@ TEST_F(Audio, ABadFileIsNamed) {
     const std::string good = ReadFile(AudioClip(kHum).Path());
     std::string eightBit = good;
     eightBit[good.find("fmt ") + 22] = 8;
-    const std::pair<std::string, const char*> cases[] = {{"", "cut short"}, {good.substr(0, 100), "cut short"}, {"This is no sound at all.", "not a WAV"}, {eightBit, "16-bit"}};
+    const std::pair<std::string, const char*> cases[] = {{"", "cut short"},
+                                                         {good.substr(0, 100), "cut short"},
+                                                         {"This is no sound at all.", "not a WAV"},
+                                                         {eightBit, "16-bit"}};
     for (const auto& [bytes, problem] : cases) {
         const std::string path = folder.Write("bad.wav", bytes);
         EXPECT_THAT([&] { ReadWavFormat(path); }, AllOf(FailsWith(path), FailsWith(problem)));

@@ -1,5 +1,3 @@
-#include "platform/storage/Preferences.h"
-
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -9,6 +7,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerFolder.h"
+#include "platform/storage/Preferences.h"
 #include "support/Fails.h"
 #include "support/Frames.h"
 #include "support/TemporaryFolder.h"
@@ -59,7 +58,8 @@ private:
 } // namespace
 
 TEST_F(PreferencesTest, CommitsOnSaveAtTheEndOfAFrameAndOnQuit) {
-    const platform::Action ways[] = {[] { Use<Preferences>().Save(); }, [] { RunFrames(1); }, [] { Engine::Current().NotifyQuit(); }};
+    const platform::Action ways[] = {[] { Use<Preferences>().Save(); }, [] { RunFrames(1); },
+                                     [] { Engine::Current().NotifyQuit(); }};
     int coins = 0;
     for (const auto& commit : ways) {
         Start().SetInt("Coins", ++coins);
@@ -115,7 +115,14 @@ TEST_F(PreferencesTest, AKilledGameLeavesAWholeFrame) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyLoads) {
-    const std::string damages[] = {"", "{\"Coins\": 3", std::string("\0\xFF\x80", 3), "[1]", "{\"Coins\": true}", "{\"Coins\": 1e99}", "{\"Coins\": 1e999}", std::string(100'000, '[')};
+    const std::string damages[] = {"",
+                                   "{\"Coins\": 3",
+                                   std::string("\0\xFF\x80", 3),
+                                   "[1]",
+                                   "{\"Coins\": true}",
+                                   "{\"Coins\": 1e99}",
+                                   "{\"Coins\": 1e999}",
+                                   std::string(100'000, '[')};
     Start();
     int count = 0;
     for (const std::string& damage : damages) {

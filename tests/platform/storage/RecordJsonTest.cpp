@@ -1,6 +1,6 @@
-#include "platform/storage/RecordJson.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/storage/RecordJson.h"
 
 using namespace platform;
 
