@@ -20,6 +20,14 @@ constexpr char32_t kReplacement = 0xFFFD;
 /// FreeType counts sizes in 64ths of a pixel.
 constexpr float kSubpixels = 64;
 
+/// The face's own space, in ems, is so narrow that heavy outlines would close it.
+constexpr float kExtraSpace = 0.08f;
+
+/// The face's zero has a dot in it, and reads as an 8 when it is small or outlined. Its O is the same shape without.
+char32_t Drawn(char32_t character) {
+    return character == '0' ? 'O' : character;
+}
+
 using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
 
 Library OpenLibrary() {
@@ -45,7 +53,7 @@ std::vector<uint8_t> PositioningTable(FT_Face face) {
 }
 
 const FT_Glyph_Metrics& UnscaledMetrics(FT_Face face, char32_t character) {
-    FT_Load_Char(face, character, FT_LOAD_NO_SCALE);
+    FT_Load_Char(face, Drawn(character), FT_LOAD_NO_SCALE);
     return face->glyph->metrics;
 }
 
@@ -122,13 +130,16 @@ Font::Font() : faces(std::make_unique<Faces>()) {}
 
 Font::~Font() = default;
 
-float Font::CapHeight() const { return faces->capHeight; }
+float Font::CapHeight() const {
+    return faces->capHeight;
+}
 
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = faces->advances.try_emplace(character);
     if (isNew) {
         const FT_Face face = faces->For(character);
         entry->second = float(UnscaledMetrics(face, character).horiAdvance) / face->units_per_EM;
+        if (character == ' ') entry->second += kExtraSpace;
     }
     return entry->second;
 }
@@ -146,7 +157,7 @@ float Font::Kern(char32_t left, char32_t right) const {
 GlyphBitmap Font::Rasterise(char32_t character, float pixels, float outlineWidth) const {
     const FT_Face face = faces->For(character);
     FT_Set_Char_Size(face, 0, std::lround(pixels * kSubpixels), 0, 0);
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+    if (FT_Load_Char(face, Drawn(character), FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         Fail("the font has a broken glyph for character " + std::to_string(character));
     }
     const FT_Bitmap& drawn = face->glyph->bitmap;
