@@ -1,11 +1,10 @@
-#include "playtest/Script.h"
-
 #include <sstream>
 
 #include "platform/ui/UiEventSystem.h"
 #include "playtest/Digest.h"
 #include "playtest/Driver.h"
 #include "playtest/Screen.h"
+#include "playtest/Script.h"
 #include "support/Near.h"
 #include "support/TemporaryFolder.h"
 #include "support/Touch.h"

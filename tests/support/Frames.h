@@ -13,7 +13,9 @@ inline void RunFrames(int count) {
     for (int i = 0; i < count; ++i) platform::Engine::Current().Step(kFrameSeconds);
 }
 
-inline void RunSeconds(float seconds) { RunFrames(int(std::lround(seconds / kFrameSeconds))); }
+inline void RunSeconds(float seconds) {
+    RunFrames(int(std::lround(seconds / kFrameSeconds)));
+}
 
 /// Runs until `done` holds, and says whether it did within `seconds`.
 template <class Condition>

@@ -16,7 +16,9 @@ void PrintTo(const vec<kLength, float>& v, std::ostream* out) {
 
 namespace testing {
 
-MATCHER_P2(IsWithin, tolerance, expected, "") { return glm::distance(arg, expected) <= tolerance; }
+MATCHER_P2(IsWithin, tolerance, expected, "") {
+    return glm::distance(arg, expected) <= tolerance;
+}
 
 /// Matches a vector or colour that is `expected` but for rounding.
 template <class Vector>

@@ -12,8 +12,12 @@ inline void Touch(platform::PointerEvent::Kind kind, platform::Vec2 at) {
     RunFrames(1);
 }
 
-inline void Press(platform::Vec2 at) { Touch(platform::PointerEvent::Kind::Down, at); }
-inline void Release(platform::Vec2 at) { Touch(platform::PointerEvent::Kind::Up, at); }
+inline void Press(platform::Vec2 at) {
+    Touch(platform::PointerEvent::Kind::Down, at);
+}
+inline void Release(platform::Vec2 at) {
+    Touch(platform::PointerEvent::Kind::Up, at);
+}
 
 inline void Tap(platform::Vec2 at) {
     Press(at);
@@ -36,7 +40,9 @@ inline void Swipe(platform::Vec2 from, platform::Vec2 to) {
 
 inline const platform::Vec2 kMidScreen{540, 960};
 
-inline platform::Canvas& NewCanvas() { return platform::SceneObject::Create("Canvas").Add<platform::Canvas>(); }
+inline platform::Canvas& NewCanvas() {
+    return platform::SceneObject::Create("Canvas").Add<platform::Canvas>();
+}
 
 /// A `T` on a new child of `parent`'s object, placed from its centre.
 template <class T = platform::Image>

@@ -38,7 +38,9 @@ SceneObject& AddPanel(SceneObject& parent, Vec2 position, Vec2 size) {
     return panel;
 }
 
-SceneObject& AddCanvas(SceneObject& stage) { return stage.AddChild("Canvas").Add<Canvas>().Object(); }
+SceneObject& AddCanvas(SceneObject& stage) {
+    return stage.AddChild("Canvas").Add<Canvas>().Object();
+}
 
 void AddCaption(SceneObject& stage, const std::string& caption) {
     const float side = kReferenceScreen.x;
@@ -52,7 +54,8 @@ void AddCaption(SceneObject& stage, const std::string& caption) {
 /// Looks at `subject` so that it fills the cell: at a thing from its front, and at a landscape down the road.
 void AddCamera(SceneObject& stage, const Bounds& subject) {
     const float radius = glm::length(subject.HalfSize());
-    SceneObject& eye = stage.AddChild("Camera").SetRotation(Euler(radius < kLandscapeRadius ? Vec3(18, 210, 0) : Vec3(35, 0, 0)));
+    SceneObject& eye =
+        stage.AddChild("Camera").SetRotation(Euler(radius < kLandscapeRadius ? Vec3(18, 210, 0) : Vec3(35, 0, 0)));
     eye.SetPosition(subject.Center() - eye.Forward() * radius * 2.0f - eye.Up() * radius * 0.08f);
     auto& camera = eye.Add<Camera>();
     camera.orthographic = true;

@@ -53,8 +53,8 @@ bool AnswersTap(const Shown& shown) {
     if (!router || !router->IsOpen() || (button && !button->interactable)) return false;
 
     const auto handlesFrom = [object](SceneObject* start) {
-        return FindHandling<PointerClickHandler>(start) == object || FindHandling<PointerDownHandler>(start) == object ||
-               FindHandling<PointerUpHandler>(start) == object;
+        return FindHandling<PointerClickHandler>(start) == object ||
+               FindHandling<PointerDownHandler>(start) == object || FindHandling<PointerUpHandler>(start) == object;
     };
     const Graphic* hit = handlesFrom(object) ? GraphicAt(shown.place) : nullptr;
     return hit && handlesFrom(&hit->Object());
@@ -114,7 +114,9 @@ std::vector<Tappable> Tappables() {
     return tappables;
 }
 
-bool CanTap(std::string_view name) { return std::ranges::any_of(ShownNamed(name), AnswersTap); }
+bool CanTap(std::string_view name) {
+    return std::ranges::any_of(ShownNamed(name), AnswersTap);
+}
 
 std::optional<Vec2> PlaceOf(std::string_view name) {
     const std::vector<Shown> named = ShownNamed(name);

@@ -42,14 +42,14 @@ void BuildHeroBlast(SceneObject& root) {
 }
 
 void BuildWoodBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(Rgb(0xF3DDB0), 6, 8), Flash(kCream, 7),
-                      Chips({Rgb(0xD99A4E), Rgb(0xA8672F), Rgb(0xF0C27B)}, 16)});
+    AddOneShot(
+        root, {Smoke(Rgb(0xF3DDB0), 6, 8), Flash(kCream, 7), Chips({Rgb(0xD99A4E), Rgb(0xA8672F), Rgb(0xF0C27B)}, 16)});
     pieces::Sound(root, "crate_break", 0.6f);
 }
 
 void BuildStoneBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(Rgb(0xDDD8D2), 7, 9), Flash(kCream, 7),
-                      Chips({Rgb(0x8C8A96), Rgb(0x666474), Rgb(0xB9B5B8)}, 16)});
+    AddOneShot(
+        root, {Smoke(Rgb(0xDDD8D2), 7, 9), Flash(kCream, 7), Chips({Rgb(0x8C8A96), Rgb(0x666474), Rgb(0xB9B5B8)}, 16)});
     pieces::Sound(root, "crate_break", 0.6f);
     root.Get<AudioSource>().pitch = 0.7f;
 }

@@ -15,7 +15,7 @@ struct Bullet {
     const char* model;
     const char* sound;
     shots::TierColors colors;
-    float scale;         ///< Of the model, the tracer and the impact.
+    float scale; ///< Of the model, the tracer and the impact.
     float tracerSeconds;
     float flashLength;
     int sparks;

@@ -36,8 +36,8 @@ void BuildFlash(SceneObject& root, int tier) {
 void BuildBlast(SceneObject& root, int tier) {
     const Color color = kFireColors[tier];
     const float size = 6.5f * shots::TierScale(tier);
-    AddOneShot(root, {ShockWave(color, size * 1.6f), Fireball(color, 6, size), Flash(kGold, size),
-                      Sparks(color, 7, size)});
+    AddOneShot(root,
+               {ShockWave(color, size * 1.6f), Fireball(color, 6, size), Flash(kGold, size), Sparks(color, 7, size)});
     pieces::Sound(root, "explosion", 0.45f);
 }
 

@@ -26,7 +26,8 @@ PropertyClip& PropertyClip::Drive(const Tracked& target, std::function<void(floa
 }
 
 PropertyClip& PropertyClip::Scale(SceneObject& object, Keys keys) {
-    return Drive(object, [&object](float scale) { object.SetLocalScale(scale); }, std::move(keys));
+    return Drive(
+        object, [&object](float scale) { object.SetLocalScale(scale); }, std::move(keys));
 }
 
 PropertyClip& PropertyClip::Roll(SceneObject& object, Keys keys) {

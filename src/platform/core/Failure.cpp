@@ -4,8 +4,12 @@
 
 namespace platform {
 
-void Fail(const std::string& message) { throw Failure(message); }
+void Fail(const std::string& message) {
+    throw Failure(message);
+}
 
-void Warn(std::string_view message) { std::fprintf(stderr, "%.*s\n", int(message.size()), message.data()); }
+void Warn(std::string_view message) {
+    std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+}
 
 } // namespace platform

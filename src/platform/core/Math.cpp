@@ -35,7 +35,9 @@ Quat Normalized(Quat q) {
     return length > kShortestDirection ? q / length : Quat{};
 }
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(Radians(degrees), axis); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(Radians(degrees), axis);
+}
 
 Quat Euler(Vec3 degrees) {
     return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
@@ -57,14 +59,18 @@ Quat LookRotation(Vec3 direction) {
            glm::angleAxis(std::asin(Clamp(-forward.y, -1, 1)), kRight);
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return Normalized(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return Normalized(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat Nlerp(Quat from, Quat to, float t) {
     const Quat near = glm::dot(from, to) < 0 ? -to : to;
     return Normalized(Lerp(from, near, Clamp01(t)));
 }
 
-Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 
 Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -45,18 +45,26 @@ inline Color Rgb(uint32_t code, float alpha = 1) {
     return {Vec3((code >> 16) & 0xFF, (code >> 8) & 0xFF, code & 0xFF) / 255.0f, alpha};
 }
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
 
 /// Unlike std::clamp, well defined for crossed bounds: the lower one is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
     return value < low ? low : value > high ? high : value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 /// `part / whole`, or 0 when there is no whole.
-constexpr float Ratio(float part, float whole) { return whole == 0 ? 0 : part / whole; }
+constexpr float Ratio(float part, float whole) {
+    return whole == 0 ? 0 : part / whole;
+}
 
 /// Not clamped: `t` beyond 0..1 overshoots.
 template <class T>

@@ -9,6 +9,8 @@ std::string ProgramFolder() {
     return folder;
 }
 
-std::string AssetPath(std::string_view file) { return ProgramFolder() + "/assets/" + std::string(file); }
+std::string AssetPath(std::string_view file) {
+    return ProgramFolder() + "/assets/" + std::string(file);
+}
 
 } // namespace platform

@@ -22,7 +22,9 @@ float NavAgent::RemainingDistance() const {
     return length;
 }
 
-void NavAgent::OnEnable() { Use<Navigation>().Add(*this); }
+void NavAgent::OnEnable() {
+    Use<Navigation>().Add(*this);
+}
 
 void NavAgent::OnDisable() {
     Use<Navigation>().Remove(*this);

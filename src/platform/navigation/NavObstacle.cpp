@@ -5,8 +5,12 @@
 
 namespace platform {
 
-void NavObstacle::OnEnable() { Use<Navigation>().Add(*this); }
+void NavObstacle::OnEnable() {
+    Use<Navigation>().Add(*this);
+}
 
-void NavObstacle::OnDisable() { Use<Navigation>().Remove(*this); }
+void NavObstacle::OnDisable() {
+    Use<Navigation>().Remove(*this);
+}
 
 } // namespace platform

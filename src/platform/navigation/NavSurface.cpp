@@ -18,7 +18,9 @@ void NavSurface::Build() {
     if (IsLive()) OnEnable();
 }
 
-void NavSurface::OnEnable() { Use<Navigation>().SetMesh(mesh); }
+void NavSurface::OnEnable() {
+    Use<Navigation>().SetMesh(mesh);
+}
 
 void NavSurface::OnDisable() {
     Navigation& navigation = Use<Navigation>();

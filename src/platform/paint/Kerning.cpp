@@ -11,7 +11,9 @@ constexpr unsigned kExtensionLookup = 9;
 constexpr unsigned kHasAdvance = 4;
 constexpr size_t kRangeBytes = 6;
 
-size_t RecordBytes(unsigned valueFormat) { return 2 * size_t(std::popcount(valueFormat)); }
+size_t RecordBytes(unsigned valueFormat) {
+    return 2 * size_t(std::popcount(valueFormat));
+}
 
 } // namespace
 
@@ -67,7 +69,9 @@ std::optional<int> Kerning::Adjustment(size_t subtable, unsigned left, unsigned 
     const unsigned leftFormat = Word(subtable + 4);
     if (!index || !(leftFormat & kHasAdvance)) return {};
     const size_t valueBytes = RecordBytes(leftFormat) + RecordBytes(Word(subtable + 6));
-    const auto advance = [&](size_t value) { return int16_t(Word(value + RecordBytes(leftFormat & (kHasAdvance - 1)))); };
+    const auto advance = [&](size_t value) {
+        return int16_t(Word(value + RecordBytes(leftFormat & (kHasAdvance - 1))));
+    };
 
     if (const bool byClass = Word(subtable) == 2; byClass) {
         const size_t row = ClassOf(Follow(subtable, 8), left);

@@ -12,9 +12,13 @@ struct Lettering::LaidOut {
     TextLayout layout{settings, box};
 };
 
-std::string Lettering::PlainText() const { return WithoutTags(text); }
+std::string Lettering::PlainText() const {
+    return WithoutTags(text);
+}
 
-Vec2 Lettering::Measure(Vec2 box) const { return Layout(box).size; }
+Vec2 Lettering::Measure(Vec2 box) const {
+    return Layout(box).size;
+}
 
 void Lettering::PaintLetters(Painter& painter, const Mat4& pose, const Rect& box, Color color) const {
     const float pixelsPerUnit = painter.PixelsPerUnit(pose);

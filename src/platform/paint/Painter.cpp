@@ -57,7 +57,9 @@ void Painter::Flush() {
     device->Flush();
 }
 
-void Painter::WarmUp() { device->WarmUp(); }
+void Painter::WarmUp() {
+    device->WarmUp();
+}
 
 void Painter::SetSpace(PaintSpace value) {
     space = value;

@@ -24,9 +24,15 @@ constexpr float kSmallestEm = 8;
 constexpr float kLargestEm = 256;
 
 /// The first half octave that reaches `ratio`, but for rounding.
-int StepOf(float ratio) { return int(std::ceil(2 * std::log2(ratio) - 0.02f)); }
-float RatioOf(int step) { return std::exp2(float(step) / 2); }
-int GlyphStep(float pixels) { return StepOf(Clamp(pixels * kGlyphOversampling, kSmallestEm, kLargestEm)); }
+int StepOf(float ratio) {
+    return int(std::ceil(2 * std::log2(ratio) - 0.02f));
+}
+float RatioOf(int step) {
+    return std::exp2(float(step) / 2);
+}
+int GlyphStep(float pixels) {
+    return StepOf(Clamp(pixels * kGlyphOversampling, kSmallestEm, kLargestEm));
+}
 
 } // namespace
 

@@ -7,12 +7,18 @@
 namespace platform {
 
 /// The point at `share` of a rectangle, from (0, 0) at its lower left corner to (1, 1).
-inline Vec2 PointIn(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
+inline Vec2 PointIn(const Rect& rect, Vec2 share) {
+    return rect.min + rect.Size() * share;
+}
 
 /// Has a negative width or height where they do not meet.
-inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
-inline bool IsEmpty(const Rect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
+inline bool IsEmpty(const Rect& rect) {
+    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
+}
 
 /// The upright rectangle round `area` of the x-y plane of `pose`.
 inline Rect BoundsOf(const Mat4& pose, const Rect& area) {

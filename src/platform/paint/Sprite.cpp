@@ -6,9 +6,13 @@
 
 namespace platform {
 
-Vec2 Sprite::Size() const { return *this ? Use<SpriteFiles>().Get(*this).size : Vec2{}; }
+Vec2 Sprite::Size() const {
+    return *this ? Use<SpriteFiles>().Get(*this).size : Vec2{};
+}
 
-Borders Sprite::Slice() const { return *this ? Use<SpriteFiles>().Get(*this).slice : Borders{}; }
+Borders Sprite::Slice() const {
+    return *this ? Use<SpriteFiles>().Get(*this).slice : Borders{};
+}
 
 void Sprite::Preload() const {
     if (*this) Use<Preloads>().sprites.insert(name);

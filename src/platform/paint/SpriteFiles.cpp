@@ -58,7 +58,8 @@ Bitmap SpriteFile::Rasterise(float scale) const {
 
     Bitmap bitmap(glm::min(wanted, glm::ivec2(surface->w, surface->h)));
     for (int y = 0; y < bitmap.size.y; ++y) {
-        const auto* row = reinterpret_cast<const Texel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Texel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         std::transform(row, row + bitmap.size.x, &bitmap.At(0, bitmap.size.y - 1 - y), Premultiplied);
     }
     return bitmap;

@@ -5,11 +5,17 @@
 
 namespace platform {
 
-void SpriteRenderer::OnEnable() { Use<WorldPaints>().Add(*this); }
+void SpriteRenderer::OnEnable() {
+    Use<WorldPaints>().Add(*this);
+}
 
-void SpriteRenderer::OnDisable() { Use<WorldPaints>().Remove(*this); }
+void SpriteRenderer::OnDisable() {
+    Use<WorldPaints>().Remove(*this);
+}
 
-Vec3 SpriteRenderer::PaintPosition() const { return Object().DrawnPosition(); }
+Vec3 SpriteRenderer::PaintPosition() const {
+    return Object().DrawnPosition();
+}
 
 void SpriteRenderer::PaintInWorld(Painter& painter) {
     painter.Stretch(sprite, Object().DrawnMatrix(), {-size / 2.0f, size / 2.0f}, color);

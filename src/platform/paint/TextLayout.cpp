@@ -153,7 +153,9 @@ float ShrunkScale(std::span<const Item> items, const TextSettings& settings, Vec
 }
 
 /// The alignment as shares of the spare room to the left and below.
-Vec2 Shares(TextAlign align) { return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2}; }
+Vec2 Shares(TextAlign align) {
+    return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2};
+}
 
 } // namespace
 

@@ -9,11 +9,17 @@ WorldText::WorldText() {
     fontScale = 0.1f;
 }
 
-void WorldText::OnEnable() { Use<WorldPaints>().Add(*this); }
+void WorldText::OnEnable() {
+    Use<WorldPaints>().Add(*this);
+}
 
-void WorldText::OnDisable() { Use<WorldPaints>().Remove(*this); }
+void WorldText::OnDisable() {
+    Use<WorldPaints>().Remove(*this);
+}
 
-Vec3 WorldText::PaintPosition() const { return Object().DrawnPosition(); }
+Vec3 WorldText::PaintPosition() const {
+    return Object().DrawnPosition();
+}
 
 void WorldText::PaintInWorld(Painter& painter) {
     PaintLetters(painter, Object().DrawnMatrix(), {-box / 2.0f, box / 2.0f}, color);

@@ -5,9 +5,13 @@
 
 namespace platform {
 
-void Collider::OnEnable() { slot = Use<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    slot = Use<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisable() { Use<PhysicsWorld>().Remove(slot); }
+void Collider::OnDisable() {
+    Use<PhysicsWorld>().Remove(slot);
+}
 
 Shape BoxCollider::WorldShape() const {
     const SceneObject& object = Object();

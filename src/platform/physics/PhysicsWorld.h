@@ -36,8 +36,8 @@ private:
         uint64_t serial = 0;          ///< Counts up as colliders become live.
         bool isNew = true;
         Shape shape;
-        Vec3 motion; ///< During the step.
-        Vec3 flown;  ///< The part of the motion that is its body's own flight.
+        Vec3 motion;        ///< During the step.
+        Vec3 flown;         ///< The part of the motion that is its body's own flight.
         size_t lineage = 0; ///< A digest of the objects above it, to tell when `body` and `listeners` are out of date.
         Ref<RigidBody> body;
         std::vector<Listener> listeners;

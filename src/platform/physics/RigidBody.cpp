@@ -5,17 +5,29 @@
 
 namespace platform {
 
-Vec3 RigidBody::Position() const { return Object().Position(); }
+Vec3 RigidBody::Position() const {
+    return Object().Position();
+}
 
-Quat RigidBody::Rotation() const { return Object().Rotation(); }
+Quat RigidBody::Rotation() const {
+    return Object().Rotation();
+}
 
-void RigidBody::MovePosition(Vec3 position) { Object().SetPosition(position); }
+void RigidBody::MovePosition(Vec3 position) {
+    Object().SetPosition(position);
+}
 
-void RigidBody::MoveRotation(Quat rotation) { Object().SetRotation(rotation); }
+void RigidBody::MoveRotation(Quat rotation) {
+    Object().SetRotation(rotation);
+}
 
-void RigidBody::AddForce(Vec3 force) { velocity += force * Ratio(kPhysicsStepSeconds, mass); }
+void RigidBody::AddForce(Vec3 force) {
+    velocity += force * Ratio(kPhysicsStepSeconds, mass);
+}
 
-void RigidBody::AddTorque(Vec3 torque) { angularVelocity += torque * Ratio(kPhysicsStepSeconds, mass); }
+void RigidBody::AddTorque(Vec3 torque) {
+    angularVelocity += torque * Ratio(kPhysicsStepSeconds, mass);
+}
 
 void RigidBody::OnEnable() {
     if (!std::exchange(listed, true)) Use<PhysicsWorld>().Add(*this);

@@ -16,16 +16,24 @@
 namespace platform {
 namespace {
 
-Vec3 Mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
-Quat Mirrored(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
+Vec3 Mirrored(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+Quat Mirrored(Quat q) {
+    return {q.w, q.x, -q.y, -q.z};
+}
 Mat4 Mirrored(const Mat4& matrix) {
     const Mat4 mirror = PoseMatrix({}, {}, {-1, 1, 1});
     return mirror * matrix * mirror;
 }
 
-Quat RotationOf(Vec4 xyzw) { return Mirrored(Normalized(Quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z))); }
+Quat RotationOf(Vec4 xyzw) {
+    return Mirrored(Normalized(Quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z)));
+}
 
-uint8_t ToByte(float share) { return uint8_t(Clamp01(share) * 255 + 0.5f); }
+uint8_t ToByte(float share) {
+    return uint8_t(Clamp01(share) * 255 + 0.5f);
+}
 
 /// The sRGB curve.
 float ToScreen(float linear) {
@@ -53,8 +61,8 @@ public:
         width = tinygltf::GetNumComponentsInType(uint32_t(source.type));
         numberSize = tinygltf::GetComponentSizeInBytes(uint32_t(source.componentType));
         stride = source.ByteStride(view);
-        const double end = double(view.byteOffset) + double(source.byteOffset) +
-                           (double(source.count) - 1) * stride + width * numberSize;
+        const double end = double(view.byteOffset) + double(source.byteOffset) + (double(source.count) - 1) * stride +
+                           width * numberSize;
         if (stride <= 0 || source.count == 0 || end > double(bytes.size())) {
             Fail("accessor " + std::to_string(index) + " does not fit its buffer");
         }
@@ -220,7 +228,8 @@ private:
         if (primitive.attributes.contains("COLOR_0")) colors.emplace(Attribute(primitive, "COLOR_0"));
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vec4 linear = colors ? base * colors->Vector(i) : base;
-            for (int channel = 0; channel < 3; ++channel) vertices[i].color[channel] = ToByte(ToScreen(linear[channel]));
+            for (int channel = 0; channel < 3; ++channel)
+                vertices[i].color[channel] = ToByte(ToScreen(linear[channel]));
             vertices[i].selfLit = ToByte(selfLit);
         }
     }

@@ -25,7 +25,9 @@ MeshRenderer::MeshRenderer(const Model& model, std::string_view node)
     }
 }
 
-bool MeshRenderer::HasNode(std::string_view name) const { return data.FindNode(name) != kNoNode; }
+bool MeshRenderer::HasNode(std::string_view name) const {
+    return data.FindNode(name) != kNoNode;
+}
 
 SceneObject& MeshRenderer::Node(std::string_view name) {
     const int node = data.NodeIndex(name);
@@ -97,7 +99,9 @@ void MeshRenderer::ApplyPosers(Pose& pose) const {
     }
 }
 
-std::span<MeshRenderer* const> MeshRenderer::Live() { return Use<MeshRenderers>().live; }
+std::span<MeshRenderer* const> MeshRenderer::Live() {
+    return Use<MeshRenderers>().live;
+}
 
 void MeshRenderer::OnEnable() {
     onCanvas = RootPlane(Object()) != nullptr;

@@ -22,8 +22,8 @@ public:
 };
 
 /// Draws a model, static or skinned, at its object. Its parts, as `materials` counts them, are the model's meshes.
-/// Enabled under a canvas, it is a figure: drawn over that canvas in a studio light, a local unit to the pixel, and seen
-/// along +z.
+/// Enabled under a canvas, it is a figure: drawn over that canvas in a studio light, a local unit to the pixel, and
+/// seen along +z.
 class MeshRenderer final : public Renderer {
 public:
     /// With `node`, it draws only that node and what hangs below it, with the node's origin at the object's.

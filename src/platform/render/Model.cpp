@@ -8,7 +8,9 @@
 
 namespace platform {
 
-const ModelData& Model::Data() const { return Use<ModelLibrary>().Get(name); }
+const ModelData& Model::Data() const {
+    return Use<ModelLibrary>().Get(name);
+}
 
 std::vector<std::string> ModelLibrary::FileNames() {
     const std::string folder = AssetPath("models");

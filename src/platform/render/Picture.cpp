@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 
-size_t Offset(const Picture& picture, glm::ivec2 at) { return size_t(at.y * picture.size.x + at.x) * kPixelBytes; }
+size_t Offset(const Picture& picture, glm::ivec2 at) {
+    return size_t(at.y * picture.size.x + at.x) * kPixelBytes;
+}
 
 } // namespace
 

@@ -18,7 +18,9 @@ void Component::SetEnabled(bool value) {
     UpdateLive();
 }
 
-void Component::Remove() { Use<World>().RemoveLater(*this); }
+void Component::Remove() {
+    Use<World>().RemoveLater(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (finished || !object->IsActive()) return {};

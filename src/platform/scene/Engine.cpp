@@ -85,7 +85,9 @@ void Engine::NotifyQuit() {
     RunPhase(Phase::Commit);
 }
 
-void Engine::On(Phase phase, Action hook) { hooks[size_t(phase)].push_back(std::move(hook)); }
+void Engine::On(Phase phase, Action hook) {
+    hooks[size_t(phase)].push_back(std::move(hook));
+}
 
 void Engine::RunPhase(Phase phase) {
     const auto& list = hooks[size_t(phase)];

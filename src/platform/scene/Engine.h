@@ -129,9 +129,13 @@ T& Use() {
     }
 }
 
-inline const FrameClock& GameClock() { return Engine::Current().clock; }
+inline const FrameClock& GameClock() {
+    return Engine::Current().clock;
+}
 
 /// The simulation's random numbers. What only affects the picture draws from a Random of its own.
-inline Random& Dice() { return Engine::Current().random; }
+inline Random& Dice() {
+    return Engine::Current().random;
+}
 
 } // namespace platform

@@ -12,13 +12,19 @@ using Timer = Routine::promise_type::Timer;
 /// Lets a wait that is a whole number of frames long end on that frame despite rounding.
 constexpr double kWakeSlack = 1e-5;
 
-double TimeOn(Timer timer) { return timer == Timer::Unscaled ? GameClock().unscaledNow : GameClock().now; }
+double TimeOn(Timer timer) {
+    return timer == Timer::Unscaled ? GameClock().unscaledNow : GameClock().now;
+}
 
 } // namespace
 
-bool RoutineHandle::IsRunning() const { return Use<RoutineScheduler>().IsRunning(id); }
+bool RoutineHandle::IsRunning() const {
+    return Use<RoutineScheduler>().IsRunning(id);
+}
 
-void RoutineHandle::Stop() const { Use<RoutineScheduler>().Stop(id); }
+void RoutineHandle::Stop() const {
+    Use<RoutineScheduler>().Stop(id);
+}
 
 RoutineScheduler::RoutineScheduler() {
     Engine::Current().On(Phase::Routines, [this] { ResumeDue(false); });

@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-float Back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float Back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 
 /// Each half of an in-out curve is half as high, so it needs more pull for the same overshoot.
 constexpr float kInOutOvershoot = 1.525f;

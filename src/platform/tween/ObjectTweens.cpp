@@ -33,7 +33,9 @@ Vec3 OffsetAt(const std::vector<Swing>& swings, float share) {
 }
 
 /// Swings before the return to rest: at least one.
-int SwingCount(float seconds, int vibrato) { return std::max(int(float(vibrato) * seconds), 2) - 1; }
+int SwingCount(float seconds, int vibrato) {
+    return std::max(int(float(vibrato) * seconds), 2) - 1;
+}
 
 Tween TurnTo(SceneObject& object, Vec3 degrees, float seconds, Quat (SceneObject::*get)() const,
              SceneObject& (SceneObject::*set)(Quat)) {
@@ -69,7 +71,9 @@ Tween Scale(SceneObject& object, Vec3 to, float seconds) {
         object, [&object] { return object.LocalScale(); }, [&object](Vec3 s) { object.SetLocalScale(s); }, to, seconds);
 }
 
-Tween Scale(SceneObject& object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
+Tween Scale(SceneObject& object, float to, float seconds) {
+    return Scale(object, Vec3(to), seconds);
+}
 
 Tween Rotate(SceneObject& object, Vec3 degrees, float seconds) {
     return TurnTo(object, degrees, seconds, &SceneObject::Rotation, &SceneObject::SetRotation);

@@ -156,9 +156,13 @@ private:
 
 } // namespace
 
-TweenState* Tween::Active() const { return state && state->IsAlive() ? state.Get() : nullptr; }
+TweenState* Tween::Active() const {
+    return state && state->IsAlive() ? state.Get() : nullptr;
+}
 
-bool Tween::IsActive() const { return Active() != nullptr; }
+bool Tween::IsActive() const {
+    return Active() != nullptr;
+}
 
 Tween Tween::Ease(platform::Ease ease, float overshoot) const {
     if (TweenState* active = Active()) {
@@ -241,9 +245,13 @@ Tween Custom(const Tracked& target, float seconds, std::function<Apply()> begin)
     return Tween(state);
 }
 
-Tween Sequence(const Tracked& owner) { return Tween(Use<TweenPlayer>().Add(owner)); }
+Tween Sequence(const Tracked& owner) {
+    return Tween(Use<TweenPlayer>().Add(owner));
+}
 
-bool IsTweening(const Tracked& target) { return !Use<TweenPlayer>().Of(target).empty(); }
+bool IsTweening(const Tracked& target) {
+    return !Use<TweenPlayer>().Of(target).empty();
+}
 
 void CompleteAll(const Tracked& target) {
     for (TweenState* state : Use<TweenPlayer>().Of(target)) Tween(state).Complete();
@@ -253,7 +261,9 @@ void KillAll(const Tracked& target) {
     for (TweenState* state : Use<TweenPlayer>().Of(target)) state->End();
 }
 
-size_t Count() { return Use<TweenPlayer>().Count(); }
+size_t Count() {
+    return Use<TweenPlayer>().Count();
+}
 
 } // namespace tween
 } // namespace platform

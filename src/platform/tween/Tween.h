@@ -103,7 +103,9 @@ Tween Spin(SceneObject& object, Vec3 axis, float degrees, float seconds);
 /// Hops to the world position `to` in one arc that is `height` high.
 Tween Jump(SceneObject& object, Vec3 to, float height, float seconds);
 /// The height of such an arc at `share` of the way.
-constexpr float JumpArc(float height, float share) { return 4 * height * share * (1 - share); }
+constexpr float JumpArc(float height, float share) {
+    return 4 * height * share * (1 - share);
+}
 
 /// Springs out by `punch` and back to where it began. `vibrato` is swings a second, and `elasticity` (0 to 1) how far
 /// it swings to the other side.

@@ -62,7 +62,9 @@ void Visit(const SceneObject& object, Placement placement, const GraphicVisitor&
     }
 }
 
-Canvas& RootOf(const Canvas& canvas) { return static_cast<Canvas&>(*RootPlane(canvas.Object())); }
+Canvas& RootOf(const Canvas& canvas) {
+    return static_cast<Canvas&>(*RootPlane(canvas.Object()));
+}
 
 } // namespace
 
@@ -72,7 +74,9 @@ void Canvas::SetCamera(Ref<Camera> value) {
     root.FollowCamera();
 }
 
-Camera* Canvas::GetCamera() const { return RootOf(*this).camera.Get(); }
+Camera* Canvas::GetCamera() const {
+    return RootOf(*this).camera.Get();
+}
 
 Canvas& Canvas::SetSorting(std::string_view layer, int order) {
     sorting = {std::string(layer), order};
@@ -85,7 +89,9 @@ UiRect& Canvas::GetRect() const {
     return *rect;
 }
 
-bool Canvas::IsRoot() const { return RootPlane(Object()) == this; }
+bool Canvas::IsRoot() const {
+    return RootPlane(Object()) == this;
+}
 
 void Canvas::VisitGraphics(const GraphicVisitor& visit) const {
     if (SortsItself()) Visit(Object(), PlacementOf(Object()), visit);
@@ -102,7 +108,9 @@ void Canvas::OnEnable() {
     FollowCamera();
 }
 
-void Canvas::OnDisable() { Use<Overlays>().Remove(*this); }
+void Canvas::OnDisable() {
+    Use<Overlays>().Remove(*this);
+}
 
 void Canvas::PaintOverlay(Painter& painter) {
     VisitGraphics([&painter](const Graphic& graphic, const Placement& placement) {

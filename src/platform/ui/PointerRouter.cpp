@@ -77,7 +77,8 @@ void PointerRouter::Move() {
     if (!press.drag) {
         const Vec2 travel = pointer.position - pointer.pressPosition;
         if (glm::length(travel) < kDragThreshold) return;
-        press.drag = FindHandling<DragHandler>(press.hit.Get(), [travel](auto& one) { return one.AcceptsDrag(travel); });
+        press.drag =
+            FindHandling<DragHandler>(press.hit.Get(), [travel](auto& one) { return one.AcceptsDrag(travel); });
         if (!press.drag) return;
         press.click = nullptr;
         if (press.up != press.drag) Tell(std::exchange(press.up, {}), &PointerUpHandler::OnPointerCancel);
@@ -88,7 +89,8 @@ void PointerRouter::Move() {
 
 void PointerRouter::Up() {
     const Press ended = std::exchange(press, {});
-    const bool clicks = ended.click && ended.click.Get() == FindHandling<PointerClickHandler>(ObjectAt(pointer.position));
+    const bool clicks =
+        ended.click && ended.click.Get() == FindHandling<PointerClickHandler>(ObjectAt(pointer.position));
     Tell(ended.up, &PointerUpHandler::OnPointerUp, pointer);
     if (clicks) Tell(ended.click, &PointerClickHandler::OnPointerClick, pointer);
     Tell(ended.drag, &DragHandler::OnEndDrag, pointer);

@@ -16,7 +16,9 @@ constexpr float kStretchRate = 0.55f;
 constexpr float kSpeedSmoothing = 15;
 
 /// How far the content goes past an end when the pointer has gone `pull`: never as far as `limit`.
-float Stretched(float pull, float limit) { return Ratio(pull * kStretchRate * limit, std::abs(pull) * kStretchRate + limit); }
+float Stretched(float pull, float limit) {
+    return Ratio(pull * kStretchRate * limit, std::abs(pull) * kStretchRate + limit);
+}
 
 } // namespace
 

@@ -16,7 +16,9 @@ constexpr float kSlant = 0.35f;
 
 } // namespace
 
-void Shine::OnEnable() { startTime = GameClock().unscaledNow; }
+void Shine::OnEnable() {
+    startTime = GameClock().unscaledNow;
+}
 
 // The sprite is added to itself along the band, so the highlight keeps to the sprite's shape.
 void Shine::Paint(Painter& painter, const Mat4& toScreen, Color tint) const {

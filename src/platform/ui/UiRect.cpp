@@ -31,7 +31,9 @@ UiRect& UiRect::SetSizeOffset(Vec2 offset) {
     return Refresh();
 }
 
-UiRect& UiRect::SetSize(Vec2 size) { return SetSizeOffset(size - AnchorArea().Size()); }
+UiRect& UiRect::SetSize(Vec2 size) {
+    return SetSizeOffset(size - AnchorArea().Size());
+}
 
 UiRect& UiRect::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
@@ -60,7 +62,9 @@ Vec2 UiRect::ScreenToLocal(Vec2 screenPoint) const {
     return PointOnPlane(LocalToScreen(Object()), screenPoint).value_or(Vec2{});
 }
 
-Vec2 UiRect::ScreenCenter() const { return LocalToScreen(Object()) * Vec4(area.Center(), 0, 1); }
+Vec2 UiRect::ScreenCenter() const {
+    return LocalToScreen(Object()) * Vec4(area.Center(), 0, 1);
+}
 
 void UiRect::OnParentChanged(Keep keep) {
     const Vec3 position = Object().LocalPosition();

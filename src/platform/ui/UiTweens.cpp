@@ -15,13 +15,21 @@ Tween Member(const Tracked& target, T& member, T to, float seconds) {
 
 } // namespace
 
-Tween Fade(Graphic& graphic, float alpha, float seconds) { return Member(graphic, graphic.color.a, alpha, seconds); }
+Tween Fade(Graphic& graphic, float alpha, float seconds) {
+    return Member(graphic, graphic.color.a, alpha, seconds);
+}
 
-Tween Fade(CanvasGroup& group, float alpha, float seconds) { return Member(group, group.alpha, alpha, seconds); }
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+    return Member(group, group.alpha, alpha, seconds);
+}
 
-Tween Tint(Graphic& graphic, Color to, float seconds) { return Member(graphic, graphic.color, to, seconds); }
+Tween Tint(Graphic& graphic, Color to, float seconds) {
+    return Member(graphic, graphic.color, to, seconds);
+}
 
-Tween Fill(Image& image, float amount, float seconds) { return Member(image, image.fillAmount, amount, seconds); }
+Tween Fill(Image& image, float amount, float seconds) {
+    return Member(image, image.fillAmount, amount, seconds);
+}
 
 Tween SliderValue(Slider& slider, float to, float seconds) {
     return Value(

@@ -1,5 +1,4 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/animation/TwoBoneIk.h"
 #include "platform/scene/SceneObject.h"
 #include "support/Frames.h"
@@ -139,7 +138,8 @@ TEST_F(Animation, DisablingHoldsAndDeactivatingResets) {
 }
 
 TEST_F(Animation, UnknownNamesAreFailuresThatSayWhere) {
-    EXPECT_THAT([&] { animator.Loop("dance"); }, ThrowsMessage<Failure>(AllOf(HasSubstr("puppet"), HasSubstr("dance"))));
+    EXPECT_THAT([&] { animator.Loop("dance"); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("puppet"), HasSubstr("dance"))));
     EXPECT_THAT([&] { animator.Play("sing"); }, ThrowsMessage<Failure>(AllOf(HasSubstr("Puppet"), HasSubstr("sing"))));
     EXPECT_THAT([&] { mesh.Node("Tail"); }, ThrowsMessage<Failure>(HasSubstr("Tail")));
 }

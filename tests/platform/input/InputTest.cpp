@@ -1,7 +1,6 @@
-#include "platform/input/Input.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "support/Frames.h"
 

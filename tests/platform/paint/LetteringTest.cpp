@@ -52,7 +52,9 @@ TEST(Lettering, WrapsBetweenWordsAndShrinksToFit) {
 
 TEST(Lettering, AlignsInItsBox) {
     Engine engine;
-    const auto pen = [](TextAlign align) { return TextLayout({.text = "H", .align = align}, {500, 300}).letters[0].pen; };
+    const auto pen = [](TextAlign align) {
+        return TextLayout({.text = "H", .align = align}, {500, 300}).letters[0].pen;
+    };
     const Vec2 spare = Vec2(500, 300) - TextLayout({.text = "H"}, {}).size;
     EXPECT_EQ(pen(TextAlign::LowerLeft).x, 0);
     EXPECT_THAT(pen(TextAlign::UpperRight) - pen(TextAlign::LowerLeft), IsNear(spare));
@@ -68,7 +70,8 @@ TEST(Font, KernsAndFallsBackOnSymbols) {
 }
 
 TEST(Sprites, TheRootElementGivesSizeAndSlice) {
-    const SpriteFile file("a.svg", R"(<svg stroke-width="3" width='64' height="32" data-slice="1 2 3 4"><g width="9"/>)");
+    const SpriteFile file("a.svg",
+                          R"(<svg stroke-width="3" width='64' height="32" data-slice="1 2 3 4"><g width="9"/>)");
     EXPECT_EQ(file.size, Vec2(64, 32));
     EXPECT_EQ(file.slice, (Borders{1, 2, 3, 4}));
 

@@ -69,7 +69,8 @@ TEST_F(Paint, AnEnlargedSpriteIsUprightAndKeepsASharpEdge) {
     image.Object().SetLocalScale(8);
     const Picture picture = display.Capture();
     int blurred = 0;
-    for (int x = 0; x < picture.size.x / 2; ++x) blurred += std::abs(picture.Pixel(x, picture.size.y / 2).r - 0.5f) < 0.4f;
+    for (int x = 0; x < picture.size.x / 2; ++x)
+        blurred += std::abs(picture.Pixel(x, picture.size.y / 2).r - 0.5f) < 0.4f;
     EXPECT_LE(blurred, 1);
 }
 

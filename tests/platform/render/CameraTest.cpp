@@ -1,5 +1,4 @@
 #include "platform/render/Camera.h"
-
 #include "platform/scene/SceneObject.h"
 #include "support/Near.h"
 

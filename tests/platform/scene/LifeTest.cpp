@@ -70,9 +70,9 @@ TEST_F(Life, OneObjectFromTemplateToDestruction) {
 
     engine.Step(0.045f);
 
-    EXPECT_THAT(diary, ElementsAre("built", "create", "enable", "routine starts", "first frame", "physics", "physics",
-                                   "frame", "routine", "tween", "after frame", "gui", "end of frame", "disable",
-                                   "destroy"));
+    EXPECT_THAT(diary,
+                ElementsAre("built", "create", "enable", "routine starts", "first frame", "physics", "physics", "frame",
+                            "routine", "tween", "after frame", "gui", "end of frame", "disable", "destroy"));
     EXPECT_EQ(Use<World>().ObjectCount(), 0);
     Spawn(); // Takes over the freed slots.
     EXPECT_THAT([&] { witness->Note("late"); }, ThrowsMessage<Failure>(HasSubstr("Ref<Witness>")));

@@ -1,6 +1,5 @@
-#include "platform/tween/Tween.h"
-
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 #include "support/Frames.h"
 #include "support/Near.h"
 

@@ -8,7 +8,9 @@ namespace {
 
 using namespace testing;
 
-Vec2 CenterOf(SceneObject& object) { return UiRect::Of(object).ScreenCenter(); }
+Vec2 CenterOf(SceneObject& object) {
+    return UiRect::Of(object).ScreenCenter();
+}
 
 class Widgets : public Test {
 protected:

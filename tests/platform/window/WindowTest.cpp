@@ -1,7 +1,6 @@
-#include "platform/window/Window.h"
-
 #include "platform/core/Failure.h"
 #include "platform/window/ScreenFit.h"
+#include "platform/window/Window.h"
 #include "support/Near.h"
 
 namespace platform {
@@ -32,7 +31,8 @@ TEST(Window, ASizeIsWidthByHeight) {
 }
 
 void OpenWithoutDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
     try {
         Window window({});
     } catch (const Failure& failure) {

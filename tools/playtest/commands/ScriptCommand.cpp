@@ -7,8 +7,9 @@
 namespace playtest {
 
 platform::Action ScriptCommand(CLI::App& command, Session& session) {
-    command.description("Play a step a line: wait SECONDS, tap NAME, drag X1 Y1 X2 Y2 SECONDS, back, shot NAME, texts, "
-                        "buttons");
+    command.description(
+        "Play a step a line: wait SECONDS, tap NAME, drag X1 Y1 X2 Y2 SECONDS, back, shot NAME, texts, "
+        "buttons");
     const CLI::Option* file = command.add_option("FILE", "The script")->required();
 
     return [file, &session] {

@@ -6,8 +6,9 @@ int main(int argc, char** argv) {
 
     Session session;
     std::string size;
-    CLI::App app("Plays Tavro and Zumbit offscreen on a simulated clock. Its last line says how the run ended, in JSON. "
-                 "Without --home it starts a new game and keeps nothing.");
+    CLI::App app(
+        "Plays Tavro and Zumbit offscreen on a simulated clock. Its last line says how the run ended, in JSON. "
+        "Without --home it starts a new game and keeps nothing.");
     AddGameOptions(app, session.options.game);
     app.add_option("--size", size, "The pictures' size, such as 540x960")->type_name("WxH");
     app.add_option("--seed", session.options.game.seed, "The same seed and input give the same run")->type_name("N");

@@ -10,7 +10,9 @@ namespace {
 
 constexpr unsigned kInstanceAttributes = sizeof(MeshInstance) / sizeof(Vec4);
 
-const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* ByteOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> contents, GLenum usage) {
@@ -164,7 +166,8 @@ void MeshPass::DrawBatch(size_t first, size_t count, const std::vector<MatrixRow
     if (const size_t jointCount = draw->mesh->joints.size()) {
         glUniform4fv(program.jointRows, GLsizei(3 * jointCount), &joints[draw->firstJoint][0].x);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw->mesh->indices.size()), GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(draw->mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(count));
 }
 
 } // namespace platform

@@ -106,7 +106,8 @@ void main() {
 std::string Source(const char* stage, const char* varying, Skinning skinning, Shading shading) {
     constexpr int kInfluences[] = {0, 1, 4};
     return fmt::format(
-        "#define VARYING {}\n#define INFLUENCES {}\n#define MOST_JOINTS {}\n#define LIT {:d}\n#define SHADOWED {:d}\n{}{}",
+        "#define VARYING {}\n#define INFLUENCES {}\n#define MOST_JOINTS {}\n#define LIT {:d}\n#define SHADOWED "
+        "{:d}\n{}{}",
         varying, kInfluences[int(skinning)], kMostJoints, shading != Shading::DepthOnly,
         shading == Shading::LitAndShadowed, kCommon, stage);
 }

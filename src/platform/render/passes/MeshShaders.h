@@ -31,8 +31,8 @@ struct SceneUniforms {
     Color groundFill;
     Color rim;
     Color fog;
-    Vec4 fogPlane;   ///< Times a point: 0 where the fog starts, 1 where it is whole.
-    Vec4 fadePlane;  ///< The same for the fading of shadows.
+    Vec4 fogPlane;  ///< Times a point: 0 where the fog starts, 1 where it is whole.
+    Vec4 fadePlane; ///< The same for the fading of shadows.
     /// x: how far off its surface a point is looked up, so that it does not shade itself. y: half a texel of the map.
     Vec4 shadowOffsets;
 };

@@ -83,8 +83,9 @@ Frustum::Frustum(const Mat4& worldToClip) {
 bool Frustum::Touches(const Bounds& box) const {
     const Vec4 center(box.Center(), 1);
     const Vec3 half = box.HalfSize();
-    return std::ranges::all_of(
-        planes, [&](const Vec4& plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 SceneView SceneView::Through(const Camera& camera) {
