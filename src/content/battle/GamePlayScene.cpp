@@ -7,6 +7,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/Hud.h"
 #include "content/battle/Pieces.h"
+#include "content/effects/EffectContent.h"
 #include "content/screens/ScreenContent.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/navigation/NavObstacle.h"
@@ -115,6 +116,7 @@ void AddBattleTemplates(TemplateLibrary& library) {
 SceneDefinition GamePlayScene() {
     SceneDefinition scene{.name = "GamePlay", .build = BuildGamePlay, .preparations = ModelLibrary::Preparations()};
     scene.preparations.push_back(PreloadHud);
+    scene.preparations.push_back(PreloadEffects);
     return scene;
 }
 

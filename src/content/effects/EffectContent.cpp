@@ -13,50 +13,54 @@ using namespace particles;
 
 const Color kTin = Rgb(0x9AA3B2);
 const Color kGreen = Rgb(0x35D07F);
-const Color kBlue = Rgb(0x2F80FF);
 
 void BuildRobotBurst(SceneObject& root) {
-    AddOneShot(root, {Smoke(kCream, 5, 5.5f), Flash(kGold, 6.5f, 0.16f), Sparks(kGold, 6, 5), Clockwork(7, 22)});
+    const ParticleSettings flash = Flash(kOrange, 8.5f, 0.18f);
+    ParticleSettings plates = Chips({kRed, kRed, kSoot}, 7);
+    plates.from.box = Vec3(1.5f);
+    AddOneShot(root, {Smoke(kMist, 6, 6.5f), Sparks(kOrange, 7, 6), flash, Heart(flash), plates, Clockwork(7, 23)});
     pieces::Sound(root, "hit_metal", 0.6f);
 }
 
 void BuildBossBurst(SceneObject& root) {
+    const ParticleSettings flash = Flash(kOrange, 18, 0.2f);
     ParticleSettings confetti = Chips({kGold, kRed, kBlue, kGreen, kWhite}, 40);
     confetti.speed = {18, 36};
     confetti.lifetime = {1.2f, 1.8f};
-    AddOneShot(root, {ShockWave(kGold, 30), Delayed(0.2f, Smoke(kSoot, 8, 15)), Fireball(kOrange, 9, 15),
-                      Delayed(0.22f, Fireball(kGold, 6, 12)), Flash(kGold, 18, 0.22f), Stars(kGold, 12, 14), confetti,
-                      Clockwork(26, 34)});
+    AddOneShot(root, {ShockWave(kOrange, 30), Delayed(0.2f, Smoke(kSoot, 7, 14)), Fireball(kOrange, 9, 15),
+                      Delayed(0.22f, Fireball(kGold, 6, 11)), flash, Heart(flash), Stars(kGold, 12, 14), confetti,
+                      Clockwork(22, 34)});
     pieces::Sound(root, "explosion_big", 0.6f);
 }
 
 void BuildExplosion(SceneObject& root) {
-    AddOneShot(root, {ShockWave(kGold, 16), Delayed(0.1f, Smoke(kSoot, 5, 9)), Fireball(kOrange, 8, 9),
-                      Flash(kGold, 11, 0.16f), Sparks(kGold, 10, 9), Clockwork(4, 24)});
+    const ParticleSettings flash = Flash(kOrange, 11, 0.16f);
+    AddOneShot(root, {ShockWave(kOrange, 16), Delayed(0.1f, Smoke(kSoot, 5, 9)), Fireball(kOrange, 7, 10),
+                      Fireball(kGold, 3, 6), Sparks(kOrange, 10, 9), flash, Heart(flash), Clockwork(4, 24)});
     pieces::Sound(root, "explosion", 0.6f);
 }
 
 void BuildHeroBlast(SceneObject& root) {
-    AddOneShot(root, {ShockWave(kBlue, 12), Smoke(kCream, 6, 6), Flash(kBlue, 7, 0.2f), Stars(kGold, 8, 6)});
+    const ParticleSettings flash = Flash(kBlue, 7, 0.2f);
+    AddOneShot(root, {ShockWave(kBlue, 12), Smoke(kMist, 6, 6), flash, Heart(flash), Stars(kGold, 8, 6)});
     pieces::Sound(root, "punch", 0.6f);
 }
 
 void BuildWoodBreak(SceneObject& root) {
-    AddOneShot(
-        root, {Smoke(Rgb(0xF3DDB0), 6, 8), Flash(kCream, 7), Chips({Rgb(0xD99A4E), Rgb(0xA8672F), Rgb(0xF0C27B)}, 16)});
+    AddOneShot(root, {Smoke(kWhite, 6, 8), Flash(kWhite, 7), Chips({Rgb(0xC97F32), Rgb(0x8F5222), Rgb(0x6B3A1A)}, 18)});
     pieces::Sound(root, "crate_break", 0.6f);
 }
 
 void BuildStoneBreak(SceneObject& root) {
-    AddOneShot(
-        root, {Smoke(Rgb(0xDDD8D2), 7, 9), Flash(kCream, 7), Chips({Rgb(0x8C8A96), Rgb(0x666474), Rgb(0xB9B5B8)}, 16)});
+    AddOneShot(root, {Smoke(kMist, 7, 9), Flash(kWhite, 7), Chips({Rgb(0x8C8A96), Rgb(0x55536A), kTin}, 18)});
     pieces::Sound(root, "crate_break", 0.6f);
     root.Get<AudioSource>().pitch = 0.7f;
 }
 
 void BuildMetalBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(kCream, 5, 7), Flash(kGold, 8), Sparks(kGold, 10, 8), Chips({kTin, kRed, kSoot}, 9),
-                      Clockwork(4, 22)});
+    const ParticleSettings flash = Flash(kOrange, 8);
+    AddOneShot(root, {Smoke(kSoot, 5, 7), Sparks(kOrange, 10, 8), flash, Heart(flash),
+                      Chips({kTin, kRed, pieces::kNavy}, 10), Clockwork(4, 22)});
     pieces::Sound(root, "enemy_kill", 0.6f);
 }
 
@@ -114,6 +118,13 @@ void BuildSkidTrail(SceneObject& root) {
 }
 
 } // namespace
+
+void PreloadEffects() {
+    for (const std::string name :
+         {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid", "spark", "star", "twinkle"}) {
+        Sprite{"fx/" + name}.Preload();
+    }
+}
 
 void AddEffectTemplates(TemplateLibrary& library) {
     library.Add("Effects/RobotBurst", BuildRobotBurst);

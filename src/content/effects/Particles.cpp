@@ -23,8 +23,15 @@ ParticleSettings Flash(Color color, float size, float seconds) {
             .lifetime = seconds,
             .size = size,
             .angle = kAnyAngle,
-            .colorOverLife = Gradient::Fading({kWhite, color, color}, 0.7f),
-            .sizeOverLife = {0.6f, 1, 0.9f, 0.5f}};
+            .colors = {color},
+            .sizeOverLife = {0.65f, 1, 0.85f, 0.35f}};
+}
+
+ParticleSettings Heart(ParticleSettings flash) {
+    constexpr float kShare = 0.58f;
+    flash.size = {flash.size.min * kShare, flash.size.max * kShare};
+    flash.colors = {Rgb(0xFFFBE0)};
+    return flash;
 }
 
 ParticleSettings Sparks(Color color, int count, float reach, Emitter from) {
@@ -36,11 +43,11 @@ ParticleSettings Sparks(Color color, int count, float reach, Emitter from) {
             .from = from,
             .lifetime = {0.18f, 0.34f},
             .speed = SpeedToReach(reach, kDrag),
-            .size = {1.1f, 1.7f},
+            .size = {1.4f, 2.1f},
             .gravity = 20,
             .drag = kDrag,
-            .colorOverLife = Gradient::Fading({kWhite, color, color}, 0.7f),
-            .sizeOverLife = {1, 1, 0.4f}};
+            .colors = {color, color, kWhite},
+            .sizeOverLife = {1, 1, 0.2f}};
 }
 
 ParticleSettings Stars(Color color, int count, float reach) {
@@ -61,6 +68,7 @@ ParticleSettings Smoke(Color color, int count, float size) {
     constexpr float kDrag = 6;
     return {.sprite = {"fx/puff"},
             .burst = count,
+            .from = Emitter::Cone(95, kUp), // The road would cut off those that sink.
             .lifetime = {0.4f, 0.65f},
             .speed = SpeedToReach(size * 0.42f, kDrag),
             .size = {size * 0.32f, size * 0.5f},
@@ -76,7 +84,7 @@ ParticleSettings Smoke(Color color, int count, float size) {
 ParticleSettings Fireball(Color color, int count, float size) {
     ParticleSettings fire = Smoke(kWhite, count, size);
     fire.lifetime = {0.26f, 0.42f};
-    fire.colorOverLife = Gradient::Fading({kWhite, Lerp(color, Rgb(0xFFF08A), 0.6f), color, color}, 0.8f);
+    fire.colorOverLife = Gradient::Fading({kWhite, Lerp(color, kWhite, 0.4f), color, color}, 0.8f);
     return fire;
 }
 
@@ -86,7 +94,7 @@ ParticleSettings ShockWave(Color color, float size) {
             .burst = 1,
             .lifetime = 0.28f,
             .size = size,
-            .colorOverLife = Gradient::Fading({kWhite, color}, 0.4f),
+            .colorOverLife = Gradient::Fading({color}, 0.5f),
             .sizeOverLife = {0.2f, 0.65f, 0.88f, 1}};
 }
 
@@ -96,7 +104,7 @@ ParticleSettings Clockwork(int count, float speed) {
             .from = Emitter::Cone(50, kUp),
             .lifetime = {0.9f, 1.3f},
             .speed = {speed * 0.6f, speed},
-            .size = {1.2f, 1.7f},
+            .size = {1.6f, 2.2f},
             .angle = kAnyAngle,
             .spin = {300, 700},
             .gravity = kDebrisGravity,

@@ -6,16 +6,22 @@
 
 namespace TavroZumbit::particles {
 
+// Pale colours alone are lost on the sandy roads: they go on top of a strong one.
 inline const Color kGold = Rgb(0xFFC933);
-inline const Color kOrange = Rgb(0xFF8A1F);
+inline const Color kOrange = Rgb(0xFF6A14);
 inline const Color kRed = Rgb(0xF0453A);
-inline const Color kCyan = Rgb(0x3FE0FF);
-inline const Color kViolet = Rgb(0xB45CFF);
-inline const Color kCream = Rgb(0xFFF4DC);
-inline const Color kSoot = Rgb(0x5A5670);
+inline const Color kCyan = Rgb(0x12C8FF);
+inline const Color kBlue = Rgb(0x2F80FF);
+inline const Color kViolet = Rgb(0x9B45FF);
+inline const Color kPink = Rgb(0xFF3DC0);
+
+inline const Color kMist = Rgb(0xE4E6FA);
+inline const Color kSoot = Rgb(0x77729A);
 
 /// A spiked star that is gone in a blink.
 ParticleSettings Flash(Color color, float size, float seconds = 0.14f);
+/// The white heart of a flash, to be painted over it.
+ParticleSettings Heart(ParticleSettings flash);
 /// Streaks that fly about `reach` far.
 ParticleSettings Sparks(Color color, int count, float reach, Emitter from = Emitter::Sphere());
 /// Cartoon stars that fly about `reach` far.

@@ -1,6 +1,7 @@
 // The third car's flame and lasers. Each is made once and lasts as long as its gun, so it follows the gun's effect set
 // by itself.
 
+#include "battle/level/GamePlayManager.h"
 #include "battle/weapons/GunManager.h"
 #include "battle/weapons/LaserAnimated.h"
 #include "battle/weapons/gunScript.h"
@@ -18,25 +19,37 @@ namespace {
 
 using namespace particles;
 
-const shots::TierColors kLaserColors{kCyan, kViolet, kGold};
-const shots::TierColors kFlameColors{kOrange, kViolet, Rgb(0x2F9BFF)};
+const shots::TierColors kLaserColors{kCyan, kViolet, kPink};
+/// From the nozzle to the tip.
+const std::array<Gradient, shots::kTiers> kFlameColors{
+    Gradient::Fading({Rgb(0xFFF6B0), kGold, kOrange, Rgb(0xF5431A)}, 0.7f),
+    Gradient::Fading({kWhite, Rgb(0xFF9BE0), kPink, kViolet}, 0.7f),
+    Gradient::Fading({kWhite, Rgb(0x9BF0FF), kCyan, kBlue}, 0.7f)};
 
 /// A flame starts at a speed of FlameLength; this brings it to rest a fifth of that away, where its volume ends.
 constexpr float kFlameDrag = 4.6f;
 constexpr float kFlameRadius = 2.2f;
 /// The white middle of a beam, as a share of its width.
 constexpr float kCoreShare = 0.35f;
+constexpr float kHumVolume = 0.4f;
+/// Slow enough to carry the roar over the gap between two bursts.
+constexpr float kRoarFadeRate = 5;
 
 int TierOf(const GunFireProjectile& shot) {
     return std::min(shot._gunScript->gun_Manager->BullatePrefabNum, shots::kTiers - 1);
 }
 
-AudioSource& AddHum(SceneObject& object, const std::string& clip) {
+void AddHum(SceneObject& object, const std::string& clip) {
     auto& hum = object.Add<AudioSource>();
     hum.clip = AudioClip(clip);
-    hum.volume = 0.4f;
+    hum.volume = kHumVolume;
     hum.loop = true;
-    return hum;
+    hum.playOnEnable = true;
+}
+
+/// A beam or flame that is on when play stops stays on, but must not drone through the tutorial or the result.
+void HushOutOfPlay(const SceneObject& object) {
+    object.Get<AudioSource>().mute = !GamePlayManager::instance->IsPlaying();
 }
 
 /// Colours a beam and all that glows with it, and lays the core over it.
@@ -55,6 +68,7 @@ private:
         }
         core->points = beam.points;
         core->startWidth = core->endWidth = beam.startWidth * kCoreShare;
+        HushOutOfPlay(Object());
     }
 };
 
@@ -63,9 +77,10 @@ class FlameLook final : public Component {
     void OnAfterFrame() override {
         const auto& shot = Object().Get<GunFireProjectile>();
         ParticleSystem& fire = *shot.particleSystems.front();
-        const Color color = kFlameColors[TierOf(shot)];
-        fire.settings.colorOverLife = Gradient::Fading({Rgb(0xFFF6B0), Lerp(kGold, color, 0.4f), color, color}, 0.65f);
-        Object().Get<AudioSource>().mute = !fire.IsPlaying();
+        fire.settings.colorOverLife = kFlameColors[TierOf(shot)];
+        float& volume = Object().Get<AudioSource>().volume;
+        volume = Lerp(volume, fire.IsPlaying() ? kHumVolume : 0, Clamp01(kRoarFadeRate * GameClock().delta));
+        HushOutOfPlay(Object());
     }
 };
 
@@ -92,7 +107,7 @@ void BuildLaser(SceneObject& root) {
     look.core = object.AddChild("Core").Add<LineRenderer>();
     look.core->sprite = beam.sprite;
     Add(object, {Streaming(24, Flash(kWhite, 2.2f, 0.1f))});
-    AddHum(object, "laser_loop").playOnEnable = true;
+    AddHum(object, "laser_loop");
 }
 
 /// It stays at the end of the beam, which switches it on and off.
@@ -110,18 +125,18 @@ void BuildFlame(SceneObject& root) {
     volume.isTrigger = true;
 
     root.Add<GunFireProjectile>().particleSystems = {
-        root.Add<ParticleSystem>(ParticleSettings{.sprite = {"fx/puff"},
+        root.Add<ParticleSystem>(ParticleSettings{.sprite = {"fx/flame"},
                                                   .looping = true,
                                                   .followsObject = true,
-                                                  .from = Emitter::Cone(3.5f),
-                                                  .lifetime = {0.3f, 0.5f},
-                                                  .size = {2.6f, 3.8f},
-                                                  .angle = {0, 360},
-                                                  .spin = {-200, 200},
+                                                  .from = Emitter::Cone(4.5f),
+                                                  .lifetime = {0.2f, 0.45f},
+                                                  .size = {3.2f, 4.4f},
+                                                  .angle = {-25, 25},
+                                                  .spin = {-60, 60},
                                                   .gravity = -14,
                                                   .drag = kFlameDrag,
-                                                  .sizeOverLife = {0.25f, 0.7f, 1, 1, 0.6f}})};
-    AddHum(root, "flame_loop").playOnEnable = true;
+                                                  .sizeOverLife = {0.4f, 0.8f, 1, 0.9f, 0.5f}})};
+    AddHum(root, "flame_loop");
     root.Add<FlameLook>();
 }
 

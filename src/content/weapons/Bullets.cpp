@@ -21,16 +21,13 @@ struct Bullet {
     int sparks;
 };
 
-const Color kSky = Rgb(0x4DA3FF);
-const Color kLime = Rgb(0xA6F03C);
-
 const Bullet kBullets[] = {
-    {"Pistol", "shot_bullet", "shot_pistol", {kGold, kOrange, kCyan}, 1.2f, 0.07f, 2.6f, 4},
-    {"Rifle", "shot_bullet", "shot_rifle", {kSky, kCyan, kViolet}, 1.1f, 0.11f, 3, 4},
-    {"Shotgun", "shot_pellet", "shot_shotgun", {kOrange, kLime, kCyan}, 1.1f, 0.05f, 4.4f, 2},
-    {"Machine", "shot_bullet", "shot_machine", {kGold, kOrange, kCyan}, 1.35f, 0.09f, 3.2f, 4},
-    {"Twin", "shot_bullet", "shot_machine", {kOrange, kLime, kCyan}, 1.1f, 0.1f, 2.8f, 3},
-    {"Mini", "shot_pellet", "shot_mini", {kGold, kCyan, kViolet}, 1.1f, 0.06f, 3.4f, 2},
+    {"Pistol", "shot_bullet", "shot_pistol", {kBlue, kViolet, kPink}, 1.45f, 0.07f, 2.6f, 4},
+    {"Rifle", "shot_bullet", "shot_rifle", {kCyan, kViolet, kPink}, 1.25f, 0.11f, 3, 4},
+    {"Shotgun", "shot_pellet", "shot_shotgun", {kOrange, kPink, kBlue}, 1.3f, 0.05f, 3.8f, 2},
+    {"Machine", "shot_bullet", "shot_machine", {kOrange, kPink, kViolet}, 1.45f, 0.09f, 3.2f, 4},
+    {"Twin", "shot_bullet", "shot_machine", {kBlue, kPink, kViolet}, 1.15f, 0.1f, 2.8f, 3},
+    {"Mini", "shot_pellet", "shot_mini", {kOrange, kCyan, kViolet}, 1.3f, 0.06f, 3.4f, 2},
 };
 
 /// Wider than a bullet looks, so that a near miss counts.
@@ -42,13 +39,12 @@ void BuildBullet(SceneObject& root, const Bullet& bullet, int tier) {
     MeshRenderer& model = pieces::Mesh(root, bullet.model);
     model.castsShadows = false;
     model.Object().SetLocalScale(scale);
-    shots::AddTracer(root, bullet.colors[tier], scale, bullet.tracerSeconds * shots::TierScale(tier));
+    shots::AddTracer(root, bullet.colors[tier], 1.15f * scale, bullet.tracerSeconds * shots::TierScale(tier));
 }
 
 void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
-    const Color color = bullet.colors[tier];
-    const float length = bullet.flashLength * shots::TierScale(tier);
-    AddOneShot(root, {shots::MuzzleFire(color, length), Carried(Flash(color, length * 0.6f, 0.07f))});
+    const ParticleSettings fire = shots::MuzzleFire(bullet.colors[tier], bullet.flashLength * shots::TierScale(tier));
+    AddOneShot(root, {fire, Heart(fire)});
     pieces::Sound(root, bullet.sound, 0.5f);
 }
 
@@ -56,7 +52,8 @@ void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
 void BuildImpact(SceneObject& root, const Bullet& bullet, int tier) {
     const Color color = bullet.colors[tier];
     const float scale = bullet.scale * shots::TierScale(tier);
-    AddOneShot(root, {Flash(color, 2.8f * scale), Sparks(color, bullet.sparks + tier, 3 * scale, Emitter::Cone(85))});
+    const ParticleSettings flash = Flash(color, 2.6f * scale, 0.12f);
+    AddOneShot(root, {Sparks(color, bullet.sparks + tier, 3 * scale, Emitter::Cone(85)), flash, Heart(flash)});
     pieces::Sound(root, "hit_metal", 0.4f);
 }
 
@@ -88,7 +85,7 @@ void AddBulletTemplates(TemplateLibrary& library) {
         }
     }
     library.Add("Shells/Small", [](SceneObject& root) { BuildShell(root, 1.6f); });
-    library.Add("Shells/Large", [](SceneObject& root) { BuildShell(root, 2.4f); });
+    library.Add("Shells/Large", [](SceneObject& root) { BuildShell(root, 2); });
 }
 
 } // namespace TavroZumbit

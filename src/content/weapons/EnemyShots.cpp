@@ -23,12 +23,13 @@ void BuildCork(SceneObject& root) {
 }
 
 void BuildCorkFlash(SceneObject& root) {
-    AddOneShot(root, {Smoke(kCream, 3, 2.6f), Flash(kRed, 2.6f)});
+    AddOneShot(root, {Smoke(kMist, 3, 2.6f), Flash(kRed, 2.6f)});
     pieces::Sound(root, "shot_cork", 0.5f);
 }
 
 void BuildCorkImpact(SceneObject& root) {
-    AddOneShot(root, {Flash(kRed, 3.2f), Stars(kGold, 3, 3)});
+    const ParticleSettings flash = Flash(kRed, 4.4f);
+    AddOneShot(root, {flash, Heart(flash), Stars(kRed, 3, 3.5f)});
     pieces::Sound(root, "hit_soft", 0.5f);
 }
 
@@ -39,7 +40,7 @@ void BuildCannonball(SceneObject& root) {
 }
 
 void BuildCannonFlash(SceneObject& root) {
-    AddOneShot(root, {Smoke(kCream, 5, 5), Flash(kOrange, 5.5f), Sparks(kOrange, 5, 6, Emitter::Cone(35))});
+    AddOneShot(root, {Smoke(kMist, 5, 5), Flash(kOrange, 5.5f), Sparks(kOrange, 5, 6, Emitter::Cone(35))});
     pieces::Sound(root, "shot_cannon", 0.5f);
 }
 

@@ -42,7 +42,7 @@ constexpr Gun kGuns[] = {
 };
 
 /// Degrees to the right of the bore: a level fan, so that no pellet is lost in the road or the sky.
-constexpr float kPelletAngles[] = {-2, 2, -4.5f, 4.5f};
+constexpr float kPelletAngles[] = {-1.3f, 1.3f, -3, 3};
 constexpr float kRotaryAngles[] = {-1.2f, -0.6f, 0, 0.6f, 1.2f};
 /// How far a fanned shot starts to the side of the muzzle, for each degree.
 constexpr float kFanOffset = 0.12f;

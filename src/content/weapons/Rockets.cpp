@@ -10,7 +10,7 @@ namespace {
 
 using namespace particles;
 
-const shots::TierColors kFireColors{kOrange, kViolet, kCyan};
+const shots::TierColors kFireColors{kOrange, kPink, kBlue};
 constexpr float kFlightSeconds = 0.8f;
 
 std::string Name(std::string_view folder, int tier) {
@@ -19,25 +19,27 @@ std::string Name(std::string_view folder, int tier) {
 
 void BuildRocket(SceneObject& root, int tier) {
     shots::LaunchedShot(root, AllLayers::Bullate, 0.8f).TotalMissileTime = kFlightSeconds;
-    pieces::Mesh(root, "shot_rocket").Object().SetLocalScale(shots::TierScale(tier));
+    pieces::Mesh(root, "shot_rocket").Object().SetLocalScale(1.25f * shots::TierScale(tier));
     shots::AddLaunchFlash(root, {Name("Flashes", tier)});
     shots::AddWake(root, {Name("Wakes", tier)});
 }
 
 void BuildWake(SceneObject& root, int tier) {
-    Add(root, {shots::Exhaust(kFireColors[tier], kCream, 1.6f * shots::TierScale(tier))});
+    Add(root, {shots::Exhaust(kFireColors[tier], kMist, 1.6f * shots::TierScale(tier))});
 }
 
 void BuildFlash(SceneObject& root, int tier) {
-    AddOneShot(root, {Carried(Smoke(kCream, 3, 2.6f)), Carried(Flash(kFireColors[tier], 3.4f))});
+    const ParticleSettings flash = Carried(Flash(kFireColors[tier], 3.4f));
+    AddOneShot(root, {Carried(Smoke(kMist, 3, 2.6f)), flash, Heart(flash)});
     pieces::Sound(root, "shot_rocket", 0.5f);
 }
 
 void BuildBlast(SceneObject& root, int tier) {
     const Color color = kFireColors[tier];
-    const float size = 6.5f * shots::TierScale(tier);
-    AddOneShot(root,
-               {ShockWave(color, size * 1.6f), Fireball(color, 6, size), Flash(kGold, size), Sparks(color, 7, size)});
+    const float size = 7.5f * shots::TierScale(tier);
+    const ParticleSettings flash = Flash(color, size);
+    AddOneShot(root, {ShockWave(color, size * 1.6f), Fireball(color, 5, size), Fireball(kGold, 2, size * 0.6f),
+                      Sparks(color, 7, size), flash, Heart(flash)});
     pieces::Sound(root, "explosion", 0.45f);
 }
 

@@ -13,6 +13,8 @@ namespace TavroZumbit::shots {
 namespace {
 
 constexpr float kFuseSeconds = 2;
+/// A wake starts this far behind its shot, which it would otherwise hide from the camera.
+constexpr float kWakeGap = 2;
 
 class LaunchFlash final : public Component {
 public:
@@ -36,7 +38,7 @@ public:
 
 private:
     void OnFirstFrame() override { system = source.Instantiate(Object().Position(), {}).Get<ParticleSystem>(); }
-    void OnFrame() override { system->Object().SetPosition(Object().Position()); }
+    void OnFrame() override { system->Object().SetPosition(Object().ToWorld(kForward * -kWakeGap)); }
     void OnDisable() override {
         if (!system) return;
         system->Stop();
@@ -84,7 +86,7 @@ void AddTracer(SceneObject& root, Color color, float width, float seconds) {
     tracer.endWidth = width / 4;
     tracer.lifetime = seconds;
     tracer.spacing = 2;
-    tracer.colorOverLife = Gradient::Fading({color}, 0.4f);
+    tracer.colorOverLife = Gradient::Fading({color}, 0.6f);
 }
 
 ParticleSettings MuzzleFire(Color color, float length) {
@@ -96,8 +98,8 @@ ParticleSettings MuzzleFire(Color color, float length) {
             .from = Emitter::Cone(0),
             .lifetime = 0.09f,
             .size = {length * 0.85f, length},
-            .colorOverLife = Gradient::Fading({kWhite, color, color}, 0.8f),
-            .sizeOverLife = {0.8f, 1, 0.6f}};
+            .colors = {color},
+            .sizeOverLife = {0.8f, 1, 0.5f}};
 }
 
 ParticleSettings Exhaust(Color fire, Color smoke, float size) {
@@ -108,8 +110,8 @@ ParticleSettings Exhaust(Color fire, Color smoke, float size) {
             .speed = {0.5f, 2},
             .size = {size * 0.7f, size},
             .angle = {0, 360},
-            .colorOverLife = Gradient::Fading({fire, fire, smoke, smoke, smoke, smoke}, 0.4f),
-            .sizeOverLife = {0.5f, 0.9f, 1, 0.6f}};
+            .colorOverLife = Gradient::Fading({fire, smoke, smoke, smoke}, 0.4f),
+            .sizeOverLife = {0.45f, 0.8f, 1, 0.5f}};
 }
 
 } // namespace TavroZumbit::shots

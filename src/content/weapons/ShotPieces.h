@@ -14,7 +14,7 @@ using TierColors = std::array<Color, kTiers>;
 
 /// How much larger than in the first set everything is drawn.
 constexpr float TierScale(int tier) {
-    return 1 + 0.25f * float(tier);
+    return 1 + 0.2f * float(tier);
 }
 
 /// Such as "Shots/Pistol1", for the first set.
