@@ -86,11 +86,11 @@ void GamePlayManager::RestartGame() {
     m_NavMeshSurface->SetEnabled(true);
 
     shieldManager().DeactivateShield();
-    AnalyticManager::AnalyticEvent(EventName("Started"));
+    AnalyticManager::AnalyticEvent(EventName("Level_{0}_Started"));
 }
 
-std::string GamePlayManager::EventName(std::string_view what) {
-    return fmt::format("Level_{}_{}", SaturatingAdd(StaticData::playerData.LevelNumber, 1), what);
+std::string GamePlayManager::EventName(std::string_view pattern) {
+    return fmt::format(fmt::runtime(pattern), SaturatingAdd(StaticData::playerData.LevelNumber, 1));
 }
 
 ShieldManager& GamePlayManager::shieldManager() {

@@ -139,8 +139,8 @@ private:
     void RestartGame();
     Ref<ParticleSystem> CreateAbilityEffect(const Template& effect);
     static ShieldManager& shieldManager();
-    /// The analytics event for the level at hand, such as "Level_3_Started".
-    static std::string EventName(std::string_view what);
+    /// The name of an analytics event: `pattern` with the number of the level at hand for its {0}.
+    static std::string EventName(std::string_view pattern);
 
     void PlayIntro();
     void FlyCameraTo(Vec3 position, Vec3 angles);

@@ -54,7 +54,7 @@ void GamePlayManager::ShowWinDialog() {
         if (enemy->healthBarManager->isDie) Extends::SetDisable(enemy);
     }
 
-    AnalyticManager::AnalyticEvent(EventName("Success"));
+    AnalyticManager::AnalyticEvent(EventName("Level_{0}_Success"));
     _gameState = GameState::End;
     StaticData::isWin = 1;
     PayWin(*LevelData);
@@ -68,8 +68,8 @@ void GamePlayManager::ShowWinDialog() {
 void GamePlayManager::ShowLossDialog() {
     if (_gameState == GameState::End) return;
     _gameState = GameState::End;
-    AnalyticManager::AnalyticEvent(EventName("Fail"), "Distance", "Time", fmt::format("{}", Root().Position().z),
-                                   fmt::format("{}", currentTimer));
+    AnalyticManager::AnalyticEvent(EventName("Level_{0}_Fail"), "Distance", "Time",
+                                   fmt::format("{}", Root().Position().z), fmt::format("{}", currentTimer));
     StaticData::isWin = 0;
     WinLossScreenUI::instance->ShowWinLossScreen();
 }

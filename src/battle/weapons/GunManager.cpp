@@ -48,6 +48,10 @@ std::shared_ptr<const BullateGunObject> GunManager::EffectSet() const {
     return {weapon, &weapon->BullateGunObjects.at(BullatePrefabNum)};
 }
 
+bool GunManager::MayFire() const {
+    return GamePlayManager::instance->IsPlaying() && !controller->IsDead();
+}
+
 void GunManager::Fire() {
     // A beam or flame is served even while reloading, since that is when its barrel switches it off.
     const GunFireType type = _gunData->_fireType;
@@ -98,6 +102,7 @@ bool GunManager::FireBarrel(gunScript& barrel) {
 
 Routine GunManager::FireMissleOneByOne(Action action) {
     for (const auto& barrel : std::vector(allGunBarrel)) {
+        if (!MayFire()) break;
         if (!targetObject) GetTargetObject();
         if (!targetObject) break;
         isFire = true;
@@ -110,7 +115,7 @@ Routine GunManager::FireMissleOneByOne(Action action) {
 Routine GunManager::RapidFire() {
     isFiring = true;
     while (_gunData->rapidFire && currentBullets > 0) {
-        if (GamePlayManager::instance->IsPlaying() && !controller->IsDead()) Shoot(false);
+        if (MayFire()) Shoot(false);
         co_await Seconds{_gunData->FireRate};
     }
     isFiring = false;

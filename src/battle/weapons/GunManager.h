@@ -21,6 +21,8 @@ public:
 
     // Firing
 
+    /// The level is playing and its unit is alive.
+    bool MayFire() const;
     /// One frame of firing.
     void Fire();
     void Shoot(bool isCallReload);

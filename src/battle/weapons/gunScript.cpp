@@ -85,30 +85,21 @@ void gunScript::HandOver(SceneObject& shot, const std::shared_ptr<GunData>& gunD
 
 void gunScript::LaserShoot(const std::shared_ptr<GunData>& gunData, Controller& data, bool enemy, SceneObject* target) {
     Bind(data, enemy);
-    if (!target || isDeactive()) {
-        isLaserActive = false;
-        ShowBeam(false);
-        PutOutMuzzle();
-    } else if (!isLaserActive) {
-        isLaserActive = true;
-        if (!eCExplodingProjectile) CreateLastingShot(gunData, target);
-        ShowBeam(true);
-    }
+    if (!target || isDeactive()) return SwitchOffLastingShot();
+    if (std::exchange(isLaserActive, true)) return;
+    if (!eCExplodingProjectile) CreateLastingShot(gunData, target);
+    ShowBeam(true);
 }
 
 void gunScript::FlameFire(const std::shared_ptr<GunData>& gunData, Controller& data, bool enemy, SceneObject* target) {
     Bind(data, enemy);
     if (target && glm::distance(target->Position(), Object().Position()) >= kFlameReach) target = nullptr;
     if (!eCExplodingProjectile) CreateLastingShot(gunData, target);
+    if (!target || isDeactive()) return SwitchOffLastingShot();
 
-    const bool wasActive = std::exchange(isFlameActive, target && !isDeactive());
-    if (!isFlameActive) PutOutMuzzle();
+    const bool wasActive = std::exchange(isFlameActive, true);
     if (!eCExplodingProjectile) return;
     for (const auto& system : eCExplodingProjectile->particleSystems) {
-        if (!isFlameActive) {
-            system->Stop(Children::Untouched);
-            continue;
-        }
         ChangeEmissionInterval(*system, gunData->FireRate);
         ChangeStartSpeed(*system, gunData->FlameLength);
         if (!wasActive) system->Play();
@@ -125,11 +116,17 @@ void gunScript::CreateLastingShot(const std::shared_ptr<GunData>& gunData, Scene
 }
 
 void gunScript::ShowBeam(bool shown) {
-    if (eCExplodingProjectile) eCExplodingProjectile->_lineRenderer->Object().SetActive(shown);
+    if (eCExplodingProjectile && eCExplodingProjectile->_lineRenderer) {
+        eCExplodingProjectile->_lineRenderer->Object().SetActive(shown);
+    }
 }
 
-void gunScript::PutOutMuzzle() {
+void gunScript::SwitchOffLastingShot() {
+    isLaserActive = isFlameActive = false;
+    ShowBeam(false);
     if (muzzleflare) muzzleflare->Destroy();
+    if (!eCExplodingProjectile) return;
+    for (const auto& system : eCExplodingProjectile->particleSystems) system->Stop(Children::Untouched);
 }
 
 void gunScript::ChangeEmissionInterval(ParticleSystem& system, float interval) {

@@ -69,7 +69,8 @@ private:
     void HandOver(SceneObject& shot, const std::shared_ptr<GunData>& gunData, SceneObject* target);
     void CreateLastingShot(const std::shared_ptr<GunData>& gunData, SceneObject* target);
     void ShowBeam(bool shown);
-    void PutOutMuzzle();
+    /// Puts out the beam or flame, if there is one, until the next shot.
+    void SwitchOffLastingShot();
 
     /// Points the aim at the target, if there is one, and gives the rotation that looks along the aim.
     Quat UpdateAim();

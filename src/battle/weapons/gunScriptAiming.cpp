@@ -30,9 +30,10 @@ float UsualBackwardRange() {
 } // namespace
 
 void gunScript::OnFrame() {
-    if (!controller || !gun_Manager || controller->IsDead() || !controller->handGunObject) return;
+    if (!controller || !gun_Manager || !controller->handGunObject) return;
+    // Nobody serves the gun now, and a beam or flame left to itself would burn on.
+    if (!gun_Manager->MayFire()) return SwitchOffLastingShot();
     const GamePlayManager& level = *GamePlayManager::instance;
-    if (!level.IsPlaying()) return;
 
     const GunManager& gun = *gun_Manager;
     const bool isAutoAim = level.m_CurrentSagmentData.isAutoAim;

@@ -50,7 +50,7 @@ void BuildCannonImpact(SceneObject& root) {
 }
 
 void BuildBomb(SceneObject& root) {
-    shots::LaunchedShot(root, kLayer, 0.7f).travelTime = 1;
+    shots::LaunchedShot(root, kLayer, 0.7f);
     AddModel(root, "shot_bomb", 1.4f);
     shots::AddTracer(root, kRed, 1.2f, 0.22f);
     shots::AddWake(root, {"Wakes/Fuse"});
@@ -66,7 +66,7 @@ void BuildFuseWake(SceneObject& root) {
 }
 
 void BuildMortarRocket(SceneObject& root) {
-    shots::LaunchedShot(root, kLayer, 0.7f).TotalMissileTime = 1.4f;
+    shots::LaunchedShot(root, kLayer, 0.7f);
     MeshRenderer& model = pieces::Mesh(root, "shot_rocket");
     model.materials.front().color = Rgb(0xFF6A60);
     shots::AddLaunchFlash(root, {"Flashes/Cannon"});

@@ -11,14 +11,13 @@ namespace {
 using namespace particles;
 
 const shots::TierColors kFireColors{kOrange, kPink, kBlue};
-constexpr float kFlightSeconds = 0.8f;
 
 std::string Name(std::string_view folder, int tier) {
     return shots::TierName(folder, "Rocket", tier);
 }
 
 void BuildRocket(SceneObject& root, int tier) {
-    shots::LaunchedShot(root, AllLayers::Bullate, 0.8f).TotalMissileTime = kFlightSeconds;
+    shots::LaunchedShot(root, AllLayers::Bullate, 0.8f);
     pieces::Mesh(root, "shot_rocket").Object().SetLocalScale(1.25f * shots::TierScale(tier));
     shots::AddLaunchFlash(root, {Name("Flashes", tier)});
     shots::AddWake(root, {Name("Wakes", tier)});

@@ -11,9 +11,10 @@ void DDOLData::OnFirstFrame() {
     }
 
     std::vector<UpgradeData> progress = StaticData::playerData.AllProgressData;
-    if (progress.size() >= AllLevelUpData.size()) return;
-    while (progress.size() < AllLevelUpData.size()) progress.push_back(NewProgress(progress.size()));
-    StaticData::playerData.AllProgressData = progress;
+    while (progress.size() < AllLevelUpData.size()) {
+        progress.push_back(NewProgress(progress.size()));
+        StaticData::playerData.AllProgressData = progress;
+    }
 }
 
 UpgradeData DDOLData::NewProgress(size_t controller) const {
