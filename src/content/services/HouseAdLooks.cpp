@@ -8,15 +8,16 @@ namespace {
 
 struct Poster {
     const char* picture;
+    const char* heading;
     const char* slogan;
 };
 
 constexpr Poster kPosters[] = {
-    {"pictures/ad_1", "One mechanic. One buggy.\nA whole tin army!"},
-    {"pictures/ad_2", "The circus needs you.\nBring every friend home!"},
+    {"pictures/ad_1", "Hit the road!", "One mechanic. One buggy.\nA whole tin army!"},
+    {"pictures/ad_2", "To the rescue!", "The circus needs you.\nBring every friend home!"},
 };
 
-const Vec2 kFootAt{0, -740};
+const Vec2 kFootAt{0, -760};
 
 void AddCountdown(AdCard& card, kit::Parent screen) {
     Image& plate = kit::Panel(screen, "ui/panel_navy", kFootAt, {620, 176});
@@ -37,9 +38,9 @@ AdCard& BuildAdCard(SceneObject& root, AdFormat format, int turn) {
     Canvas& screen = kit::Screen(root, "AdCard", kit::depth::kAd);
     kit::Shade(screen, 1);
     kit::Backdrop(screen, "pictures/background_quiet");
-    kit::Picture(screen, "pictures/logo", {0, 680}, {686, 378});
-    kit::Picture(kit::Panel(screen, "ui/panel_plain", {0, 20}, {900, 912}), poster.picture, {0, 6}, Vec2(850));
-    kit::Label(screen, poster.slogan, {0, -540}, 68, 960);
+    kit::Heading(screen, poster.heading, {0, 650}, 820, "ui/ribbon_yellow");
+    kit::Picture(kit::Panel(screen, "ui/panel_plain", {0, 70}, {950, 962}), poster.picture, {0, 6});
+    kit::Label(screen, poster.slogan, {0, -525}, 68, 960);
     kit::Label(kit::Panel(screen, "ui/pill", {-430, 855}, {140, 84}), "Ad", {}, 48, 120);
 
     auto& card = root.Add<AdCard>();
@@ -55,7 +56,7 @@ AdCard& BuildAdCard(SceneObject& root, AdFormat format, int turn) {
 void BuildAdBanner(SceneObject& root, Vec2 size, BannerPlace place) {
     Image& strip = kit::Panel(kit::Screen(root, "AdBanner", kit::depth::kAd), "ui/panel_navy", {}, size);
     const Vec2 edge = place == BannerPlace::Top ? anchor::kTop : anchor::kBottom;
-    strip.GetRect().Place(edge, {0, (0.5f - edge.y) * size.y}, size);
+    strip.GetRect().Place(edge, {}, size);
     kit::Icon(strip, "icons/ticket", {size.y / 2 - size.x / 2 + 20, 4}, size.y * 0.7f);
     kit::Label(strip, "Bring every friend home!", {size.y / 3, 4}, 60, size.x - 2 * size.y);
 }

@@ -61,6 +61,7 @@ void AddNoAdsDialog(RewardManager& ads) {
     ads.NoAdHeader = dialog.heading;
     kit::Icon(dialog.panel, "icons/no_signal", {0, 85}, 260);
     ads.NoAd_InfoText = kit::Paragraph(dialog.panel, "", {0, -170}, {780, 200});
+    ads.NoAd_InfoText->fontSize = 46; // The longest line just fits.
 }
 
 } // namespace
