@@ -34,6 +34,7 @@ private:
     std::vector<double> milliseconds;
 };
 
+void MeasureCrowd(Report& report);
 void MeasureDrawing(Report& report);
 void MeasureAnimators(Report& report);
 

@@ -11,6 +11,7 @@ namespace {
 
 const std::map<std::string, void (*)(bench::Report&)> kMeasures{
     {"animators", bench::MeasureAnimators},
+    {"crowd", bench::MeasureCrowd},
     {"drawing", bench::MeasureDrawing},
 };
 

@@ -10,7 +10,6 @@
 #include "battle/road/SegmentData.h"
 #include "battle/units/Player.h"
 #include "foundation/StaticData.h"
-#include "foundation/utility/Extends.h"
 #include "platform/ui/Joystick.h"
 
 namespace TavroZumbit {
@@ -40,7 +39,8 @@ int GamePlayManager::LoadPrefabData(SceneObject& parentObject, const PrefabData&
 
 void GamePlayManager::SetGamePlayModeWise(const EachSagmentData& sagmentData) {
     m_CurrentSagmentData = StaticData::CloneClass(sagmentData);
-    Extends::SetDisable(joystick);
+    // A roaming group may cross its own segment's start again, and that must not take the stick from under the thumb.
+    joystick->Object().SetActive(IsJoystickSegment());
     pathGeneration = std::make_unique<ForwardInfinitePathGeneration>();
     // After a win the car may roll into a segment without him.
     if (!characterController) return;
@@ -50,9 +50,7 @@ void GamePlayManager::SetGamePlayModeWise(const EachSagmentData& sagmentData) {
         case GameModeType::ForwardMovement: strategy = std::make_unique<ForwardCharacterMovement>(); break;
         case GameModeType::LefRightMovement: strategy = std::make_unique<LeftRightCharacterMovement>(); break;
         case GameModeType::NoMovement: strategy = std::make_unique<StaticCharacterMovement>(); break;
-        case GameModeType::JoystickMovement:
-            Extends::SetEnable(joystick);
-            strategy = std::make_unique<JoystickCharaterMovement>(joystick);
+        case GameModeType::JoystickMovement: strategy = std::make_unique<JoystickCharaterMovement>(joystick);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/boosters/GunFireColorChangerMaster.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/Pieces.h"
+#include "content/kit/Kit.h"
 #include "platform/effects/ParticleSystem.h"
 
 namespace TavroZumbit {
@@ -45,8 +46,8 @@ BoosterController& AddBooster(SceneObject& root, Vec3 labelPosition, float label
     auto& booster = root.Add<BoosterController>();
     booster.ImageColorPlus = Rgb(0x35D07F);
     booster.ImageColorMinus = Rgb(0xF0453A);
-    booster.TextPlusMaterial = pieces::Outlined(Rgb(0x0B5A35));
-    booster.TextMinusMaterial = pieces::Outlined(Rgb(0x7A1410));
+    booster.TextPlusMaterial = kit::Outlined(Rgb(0x0B5A35));
+    booster.TextMinusMaterial = kit::Outlined(Rgb(0x7A1410));
     booster.Boostertext = pieces::Label(root, labelPosition, labelHeight);
     booster.Boostertext->lineSpacing = 0.85f;
     return booster;

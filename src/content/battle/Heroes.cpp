@@ -17,7 +17,7 @@ namespace {
 const Vec3 kTavroSize{2.4f, 5.3f, 2.4f};
 const Vec3 kZumbitSize{3.4f, 4, 5};
 /// Reaches the robots that have halted at the group's box.
-const Vec3 kMeleeRange{5.5f, 8, 9};
+const Vec3 kMeleeRange{7, 8, 9};
 
 /// Tells the car's animator whether the car is on the move, whatever moves it.
 class Odometer final : public Component {

@@ -6,19 +6,18 @@
 #include "battle/level/GamePlayManager.h"
 #include "battle/units/Controller.h"
 #include "content/battle/BattleContent.h"
-#include "content/battle/Pieces.h"
+#include "content/kit/Kit.h"
+#include "content/screens/Cast.h"
 #include "platform/ui/Joystick.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Ui.h"
 
 namespace TavroZumbit {
 namespace {
 
 const Vec2 kHealthBarSize{124, 30};
 constexpr float kHealthBarInset = 5;
-const Vec2 kProgressTrackSize{780, 60};
-constexpr float kProgressInset = 8;
+constexpr float kHealthBarBorderScale = 0.46f;
+constexpr float kProgressWidth = 780;
 /// Reference pixels for each unit of a damage number's font size.
 constexpr float kNumberScale = 6.4f;
 
@@ -30,22 +29,10 @@ class SideColor final : public Component {
     }
 };
 
-SceneObject& Layer(SceneObject& parent, std::string name) {
-    return UiRect::Of(parent.AddChild(std::move(name))).Stretch().Object();
-}
-
-/// A picture that lets taps through to the road.
-Image& AddImage(SceneObject& parent, const std::string& sprite) {
-    auto& image = parent.AddChild(sprite).Add<Image>();
-    image.sprite = {sprite};
-    image.takesHits = false;
-    image.SetNativeSize();
-    return image;
-}
-
-Image& AddFill(const Image& frame, const std::string& sprite, float inset) {
-    Image& fill = AddImage(frame.Object(), sprite);
-    fill.GetRect().Stretch(inset);
+Image& AddFill(const Image& frame, const std::string& sprite) {
+    Image& fill = kit::Picture(frame, sprite);
+    fill.GetRect().Stretch(kHealthBarInset);
+    fill.borderScale = kHealthBarBorderScale;
     return fill;
 }
 
@@ -53,13 +40,11 @@ void BuildHealthBar(SceneObject& root) {
     auto& bar = root.Add<HealthBarManager>();
     bar.healthBarObject = root;
     bar.recttransform = UiRect::Of(root);
-    Image& frame = AddImage(root, "ui/bar_track");
-    frame.GetRect().SetSize(kHealthBarSize);
-    frame.borderScale = 0.48f;
+    Image& frame = kit::Picture(root, "ui/bar_track", {}, kHealthBarSize);
+    frame.borderScale = kHealthBarBorderScale;
     bar.healthBarBackground = frame;
-    bar.healthBarWhiteBackground = AddFill(frame, "ui/bar_fill_white", kHealthBarInset);
-    bar.healthBarForeground = AddFill(frame, "ui/bar_fill_red", kHealthBarInset);
-    bar.healthBarWhiteBackground->borderScale = bar.healthBarForeground->borderScale = 0.45f;
+    bar.healthBarWhiteBackground = AddFill(frame, "ui/bar_fill_white");
+    bar.healthBarForeground = AddFill(frame, "ui/bar_fill_red");
     root.Add<SideColor>();
 }
 
@@ -68,22 +53,16 @@ void BuildDamageNumber(SceneObject& root) {
     number.recttransform = UiRect::Of(root);
     number.textMesh = root.Add<Text>();
     number.textMesh->fontScale = kNumberScale;
-    number.textMesh->style = pieces::Outlined();
+    number.textMesh->style = kit::Outlined();
     number.enemyAnimationCurve = [](float t) { return Evaluate(Ease::OutSine, t); };
     number.enemyPunchScale = Vec3(0.35f);
     number.enemyUpward = 130;
 }
 
-/// One level's share of the progress bar, with the mark at its start.
-void BuildLevelMark(SceneObject& root) {
-    UiRect::Of(root);
-    AddImage(root, "ui/bar_mark").GetRect().Place(anchor::kLeft, {-5, 0}, {10, 44});
-}
-
 Joystick& AddJoystick(SceneObject& canvas) {
-    auto& joystick = Layer(canvas, "Joystick").Add<Joystick>();
-    joystick.ring = AddImage(joystick.Object(), "ui/joystick_base").GetRect();
-    joystick.handle = AddImage(joystick.ring->Object(), "ui/joystick_knob").GetRect();
+    auto& joystick = kit::Sheet(canvas, "Joystick").Add<Joystick>();
+    joystick.ring = kit::Picture(joystick, "ui/joystick_base").GetRect();
+    joystick.handle = kit::Picture(joystick.ring, "ui/joystick_knob").GetRect();
     return joystick;
 }
 
@@ -91,45 +70,34 @@ Joystick& AddJoystick(SceneObject& canvas) {
 /// what it holds is turned upright again.
 SceneObject& AddProgressPanel(SceneObject& canvas, GamePlayManager& level) {
     const Quat upsideDown = AngleAxis(180, kForward);
-    SceneObject& hook = canvas.AddChild("ProgressHook").SetLocalRotation(upsideDown);
-    UiRect::Of(hook).Place(anchor::kTop, {0, -125}, {});
-    level.ProgressDataBg = UiRect::Of(hook.AddChild("Progress")).Object();
-    return UiRect::Of(level.ProgressDataBg->AddChild("Upright")).Object().SetLocalRotation(upsideDown);
+    SceneObject& hook = kit::Group(canvas, "ProgressHook", {0, 835}).SetLocalRotation(upsideDown);
+    level.ProgressDataBg = kit::Group(hook, "Progress");
+    return kit::Group(level.ProgressDataBg, "Upright").SetLocalRotation(upsideDown);
 }
 
 void AddProgressBar(SceneObject& canvas, GamePlayManager& level) {
     SceneObject& panel = AddProgressPanel(canvas, level);
-    level.ModelName = panel.AddChild("Title").Add<Text>();
-    level.ModelName->fontSize = 56;
-    level.ModelName->style = pieces::Outlined();
-    level.ModelName->GetRect().Place(anchor::kCenter, {0, 45}, {kProgressTrackSize.x, 70});
-
-    Image& track = AddImage(panel, "ui/bar_track");
-    track.GetRect().Place(anchor::kCenter, {0, -30}, kProgressTrackSize);
-    SceneObject& groove = UiRect::Of(track.Object().AddChild("Groove")).Stretch(kProgressInset).Object();
-    level.ModelProgressSlider = track.Object().Add<Slider>();
-    level.ModelProgressSlider->fill = AddImage(groove, "ui/bar_fill_yellow").GetRect().Stretch();
-    level.CutLineParent = Layer(groove, "Marks");
-    level.CutLineParent->Add<RowLayout>().sharesRoom = true;
-    level.CutLinePrefab = {"Hud/LevelMark"};
-
-    level.VillaneImage = AddImage(track.Object(), "pictures/villain_ringmaster");
-    level.VillaneImage->GetRect().SetAnchors(anchor::kRight, anchor::kRight).SetAnchoredPosition({10, 8});
-    level.VillaneImageSprites = {
-        {"pictures/villain_ringmaster"}, {"pictures/villain_bandit"}, {"pictures/villain_clockmaker"}};
+    level.ModelName = kit::Label(panel, "", {0, 45}, 56, kProgressWidth);
+    const kit::Bar bar = kit::ProgressBar(panel, "yellow", {0, -30}, kProgressWidth);
+    level.ModelProgressSlider = bar.slider;
+    level.Progress_Text = bar.text;
+    level.CutLineParent = bar.marks;
+    level.CutLinePrefab = kit::kBarMark;
+    level.VillaneImageSprites = VillainFaces();
+    level.VillaneImage = kit::Picture(bar.track, level.VillaneImageSprites.front().name, {kProgressWidth / 2 + 10, 8});
 }
 
 } // namespace
 
 void BuildHud(SceneObject& scene, GamePlayManager& level) {
-    SceneObject& root = scene.AddChild("Hud");
-    level.UiCanvas = root.Add<Canvas>().SetSorting("HealthBarLayer", 0);
+    level.UiCanvas = kit::Screen(scene, "Hud", {Sortinglayer::HealthBarLayer, 0});
+    SceneObject& root = level.UiCanvas->Object();
     level.UiCanvas->SetCamera(level.ui_camera);
 
-    level.HealthbarParent = Layer(root, "HealthBars");
+    level.HealthbarParent = kit::Sheet(root, "HealthBars");
     level.healthBarPrefab = {"Hud/HealthBar"};
 
-    level.DamageTextParent = Layer(root, "DamageNumbers");
+    level.DamageTextParent = kit::Sheet(root, "DamageNumbers");
     auto& numbers = level.DamageTextParent->Add<DamageTextPool>();
     numbers.canvas = level.UiCanvas;
     numbers.cam = level.m_Camera;
@@ -144,13 +112,12 @@ void PreloadHud() {
                              "ui/joystick_base", "ui/joystick_knob"}) {
         Sprite{name}.Preload();
     }
-    pieces::Outlined().Preload("+-0123456789", 20, 200);
+    kit::Outlined().Preload("+-0123456789", 20, 200);
 }
 
 void AddHudTemplates(TemplateLibrary& library) {
     library.Add("Hud/HealthBar", BuildHealthBar);
     library.Add("Hud/DamageNumber", BuildDamageNumber);
-    library.Add("Hud/LevelMark", BuildLevelMark);
 }
 
 } // namespace TavroZumbit

@@ -75,7 +75,7 @@ void BuildObstacle(SceneObject& root, const Obstacle& kind) {
     const Vec3 size = kind.size;
     obstacle.MainCollider = {pieces::StandingBox(root.AddChild("HitBox"), AllLayers::Obstacles,
                                                  {size.x, std::max(size.y, kLeastHitHeight), size.z})};
-    obstacle.healthText = pieces::Label(root, {0, 2.6f, -size.z / 2 - 0.7f}, 3);
+    obstacle.healthText = pieces::Label(root, {0, 1.9f, -size.z / 2 - 0.7f}, 2.5f);
     pieces::BlobShadow(root, Vec2{size.x, size.z} + 3.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "content/battle/Pieces.h"
 
 #include "battle/units/Controller.h"
+#include "content/kit/Kit.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 
@@ -56,15 +57,11 @@ void BlobShadow(SceneObject& parent, Vec2 size) {
     Decal(parent, "fx/shadow", size, Rgb(0x141A3C, 0.45f));
 }
 
-TextStyle Outlined(Color outline) {
-    return {.outline = outline, .outlineWidth = 0.1f, .shadow = outline, .shadowOffset = {0, -0.06f}};
-}
-
 WorldText& Label(SceneObject& parent, Vec3 position, float height) {
     SceneObject& object = Point(parent, "Label", position).SetLocalRotation(AngleAxis(kLabelLeanDegrees, kRight));
     auto& label = object.Add<WorldText>();
     label.fontScale = height / label.fontSize;
-    label.style = Outlined();
+    label.style = kit::Outlined();
     return label;
 }
 

@@ -21,8 +21,6 @@ constexpr AllLayers kRangeLayer = AllLayers::Ignore_Raycast;
 /// The layer of the group's own volume, which only boosters and segment starts meet.
 constexpr AllLayers kGroupLayer = AllLayers::PlayerBoundary;
 
-inline const Color kNavy = Rgb(0x1B2550);
-
 /// An empty child at a local position.
 SceneObject& Point(SceneObject& parent, std::string name, Vec3 position);
 /// A child that shows a model.
@@ -39,8 +37,6 @@ SpriteRenderer& Decal(SceneObject& parent, const std::string& sprite, Vec2 size,
 /// A soft shadow that keeps a thing on the ground where real shadows do not reach.
 void BlobShadow(SceneObject& parent, Vec2 size);
 
-/// White letters in a heavy outline.
-TextStyle Outlined(Color outline = kNavy);
 /// A label that leans back toward the camera. Its font size of 10 is `height` units to the em.
 WorldText& Label(SceneObject& parent, Vec3 position, float height);
 
