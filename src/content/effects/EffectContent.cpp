@@ -59,8 +59,8 @@ void BuildStoneBreak(SceneObject& root) {
 
 void BuildMetalBreak(SceneObject& root) {
     const ParticleSettings flash = Flash(kOrange, 8);
-    AddOneShot(root, {Smoke(kSoot, 5, 7), Sparks(kOrange, 10, 8), flash, Heart(flash),
-                      Chips({kTin, kRed, pieces::kNavy}, 10), Clockwork(4, 22)});
+    AddOneShot(root, {Smoke(kSoot, 5, 7), Sparks(kOrange, 10, 8), flash, Heart(flash), Chips({kTin, kRed, kSoot}, 10),
+                      Clockwork(4, 22)});
     pieces::Sound(root, "enemy_kill", 0.6f);
 }
 

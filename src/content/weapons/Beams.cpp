@@ -1,7 +1,6 @@
 // The third car's flame and lasers. Each is made once and lasts as long as its gun, so it follows the gun's effect set
 // by itself.
 
-#include "battle/level/GamePlayManager.h"
 #include "battle/weapons/GunManager.h"
 #include "battle/weapons/LaserAnimated.h"
 #include "battle/weapons/gunScript.h"
@@ -47,11 +46,6 @@ void AddHum(SceneObject& object, const std::string& clip) {
     hum.playOnEnable = true;
 }
 
-/// A beam or flame that is on when play stops stays on, but must not drone through the tutorial or the result.
-void HushOutOfPlay(const SceneObject& object) {
-    object.Get<AudioSource>().mute = !GamePlayManager::instance->IsPlaying();
-}
-
 /// Colours a beam and all that glows with it, and lays the core over it.
 class BeamLook final : public Component {
 public:
@@ -68,7 +62,6 @@ private:
         }
         core->points = beam.points;
         core->startWidth = core->endWidth = beam.startWidth * kCoreShare;
-        HushOutOfPlay(Object());
     }
 };
 
@@ -80,7 +73,6 @@ class FlameLook final : public Component {
         fire.settings.colorOverLife = kFlameColors[TierOf(shot)];
         float& volume = Object().Get<AudioSource>().volume;
         volume = Lerp(volume, fire.IsPlaying() ? kHumVolume : 0, Clamp01(kRoarFadeRate * GameClock().delta));
-        HushOutOfPlay(Object());
     }
 };
 
