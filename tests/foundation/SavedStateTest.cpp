@@ -157,3 +157,14 @@ TEST_F(SavedState, IndexesOutsideTheDataAreClamped) {
         EXPECT_EQ(progress, high ? std::tuple(2, 2, 2) : std::tuple(0, 1, 3));
     }
 }
+
+TEST(PlayerId, IsMadeOnceForEachPlayersFolder) {
+    const auto idAcrossRestart = [] {
+        testing::GameRun run;
+        const std::string id = StaticData::UniquePlayerID;
+        run.Restart();
+        EXPECT_EQ(StaticData::UniquePlayerID.Get(), id);
+        return id;
+    };
+    EXPECT_NE(idAcrossRestart(), idAcrossRestart());
+}

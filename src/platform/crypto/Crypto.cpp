@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/sha.h>
 
 #include "platform/core/Failure.h"
 
@@ -64,12 +63,6 @@ std::string FromBase64(std::string_view text) {
     if (!done) Fail("the text is not Base64");
     bytes.resize(size_t(body + tail));
     return bytes;
-}
-
-std::string Sha256Hex(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(In(bytes), bytes.size(), digest);
-    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 } // namespace platform

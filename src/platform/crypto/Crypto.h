@@ -1,5 +1,5 @@
 #pragma once
-// Ciphers, hashes and encodings over byte strings. Input that cannot be used is a Failure.
+// The cipher and its encoding, over byte strings. Input that cannot be used is a Failure.
 
 #include <string>
 #include <string_view>
@@ -15,7 +15,5 @@ std::string AesDecrypt(std::string_view cipher, std::string_view key, std::strin
 
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);
-
-std::string Sha256Hex(std::string_view bytes);
 
 } // namespace platform

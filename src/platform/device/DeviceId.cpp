@@ -1,32 +1,47 @@
 #include "platform/device/DeviceId.h"
 
-#include <climits>
+#include <random>
 
-#include <unistd.h>
+#include <fmt/core.h>
 
-#include "platform/crypto/Crypto.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlayerFolder.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kMachineIdFile = "/etc/machine-id";
-/// Makes the hash differ from the one that any other program takes of the same machine.
-constexpr const char* kPurpose = "player id:";
 constexpr size_t kDigits = 32;
 
-std::string MachineName() {
-    const std::string id = access(kMachineIdFile, R_OK) == 0 ? ReadFile(kMachineIdFile) : "";
-    if (!id.empty()) return id;
-    char host[HOST_NAME_MAX + 1] = {};
-    gethostname(host, HOST_NAME_MAX);
-    return host;
+std::string RandomDigits() {
+    std::random_device source;
+    std::string digits;
+    while (digits.size() < kDigits) digits += fmt::format("{:08x}", source());
+    return digits;
 }
+
+struct Identity {
+    Identity() {
+        const std::string file = Use<PlayerFolder>().File("device-id");
+        try {
+            const std::string kept = FileExists(file) ? ReadFile(file, kDigits) : "";
+            if (kept.size() == kDigits && kept.find_first_not_of("0123456789abcdef") == kept.npos) {
+                id = kept;
+            } else {
+                ReplaceFile(file, id);
+            }
+        } catch (const Failure& failure) {
+            Warn(failure.what()); // The new one then serves for this run.
+        }
+    }
+
+    std::string id = RandomDigits();
+};
 
 } // namespace
 
 std::string UniqueDeviceId() {
-    return Sha256Hex(kPurpose + MachineName()).substr(0, kDigits);
+    return Use<Identity>().id;
 }
 
 } // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// 32 hexadecimal digits that stay the same on one machine. They are a hash, and do not give away the machine's own id.
+/// 32 random hexadecimal digits, made once and kept in the player's folder. They say nothing about the machine.
 std::string UniqueDeviceId();
 
 } // namespace platform
