@@ -92,6 +92,31 @@ TEST(Weapons, RapidFireHoldsWhileTheLevelIsHaltedOrItsUnitIsDead) {
     }
 }
 
+TEST(Weapons, ABeamOrFlameGoesOutWhileTheLevelIsHaltedAndComesBack) {
+    for (const GunFireType type : {LaserBeam, FlameFire}) {
+        SCOPED_TRACE(EnumName(type));
+        Arena arena{Standing(), LeadGun(type), Robot({kLineOfFire, 0, 15}, Tough)};
+        RunSeconds(0.2f);
+        arena.Level().Pause();
+        RunFrames(1);
+        const float health = Health(arena.Robot(0));
+        RunSeconds(0.5f);
+        EXPECT_EQ(Health(arena.Robot(0)), health);
+        arena.Level()._gameState = GameState::Playing;
+        RunSeconds(0.2f);
+        EXPECT_LT(Health(arena.Robot(0)), health);
+    }
+}
+
+TEST(Weapons, AVolleyEndsWithTheLevel) {
+    const auto fourBarrels = [](Plan& plan) { plan.leadWeapon->GunPrefab = {"Guns/RocketQuad"}; };
+    Arena arena{Standing(), LeadGun(Missile), fourBarrels, Decoy()};
+    ASSERT_TRUE(RunUntil([&] { return arena.Level().isMissileShootStart; }, 1));
+    arena.Level().ShowLossDialog();
+    RunSeconds(1.3f);
+    EXPECT_EQ(ShotsInFlight().size(), 1u) << "only the one that was winding up";
+}
+
 TEST(Weapons, AMissileSharesItsDamageAmongAllInItsSplash) {
     Arena arena{Standing(), LeadGun(Missile, [](GunData& gun) { gun.magazineSize = 1; }), Robot({6, 0, 40}),
                 Robot({9, 0, 41}), Robot({-9, 0, 45})};

@@ -4,6 +4,8 @@
 #include "foundation/utility/Extends.h"
 #include "foundation/utility/InterfaceData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Fails.h"
 #include "support/Frames.h"
@@ -63,6 +65,29 @@ TEST(Labels, CountUpAfterTheirDelay) {
     RunSeconds(0.6f);
     EXPECT_EQ(label.text, "2,000");
     EXPECT_TRUE(done);
+}
+
+TEST(Popups, OpenOverAnOverlayAndTakeItWithThem) {
+    Engine engine;
+    Image& overlay = SceneObject::Create("Overlay").Add<Image>();
+    SceneObject& popup = SceneObject::Create("Popup");
+    const CanvasGroup& panel = popup.AddChild("Panel").Add<CanvasGroup>();
+    Extends::SetDisable(overlay);
+    Extends::SetDisable(popup);
+
+    Extends::OpenPopup(popup, false, {}, &overlay, 0);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Extends::IsActive(popup) && Extends::IsActive(overlay));
+    EXPECT_EQ(panel.alpha, 1);
+
+    int closings = 0;
+    const auto closed = [&] { ++closings; };
+    Extends::ClosePopup(popup, closed, false, &overlay, 0);
+    RunSeconds(0.35f);
+    EXPECT_EQ(closings, 0);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Extends::IsActive(popup) || Extends::IsActive(overlay));
+    EXPECT_EQ(closings, 1);
 }
 
 TEST(Buttons, KeepOnlyTheLastActionSet) {
