@@ -27,6 +27,9 @@ public:
         return places.at(asset);
     }
 
+    /// The line of each enemy, obstacle and booster group, by the entry's address. Those of a formation share one.
+    std::map<const void*, JsonPlace> entries;
+
 private:
     std::map<Asset<const void>, JsonPlace> places;
 };

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "foundation/data/DataDescriptions.h"
+#include "foundation/data/Placement.h"
 #include "platform/core/Paths.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordJson.h"
@@ -41,6 +42,15 @@ const std::string& FileName(const JsonField& json) {
     return name;
 }
 
+/// Removes the member of that name from the list, and gives its value.
+std::optional<JsonField> Take(std::vector<JsonMember>& members, std::string_view name) {
+    const auto found = std::ranges::find(members, name, &JsonMember::name);
+    if (found == members.end()) return {};
+    const JsonField value = found->value;
+    members.erase(found);
+    return value;
+}
+
 /// The JSON dialect of the data folder: strict, with presets, and with references by name that are checked.
 class DataReader : public StrictJson {
 public:
@@ -54,19 +64,34 @@ public:
         return file.Root().Place();
     }
 
-    /// A record takes its preset's values first, and its own over them.
     template <class Record>
-    requires boost::describe::has_describe_members<Record>::value void Read(const JsonField& json, Record& record) {
-        const std::vector<JsonMember> members = json.Members();
-        const auto preset = std::ranges::find(members, kPresetMember, &JsonMember::name);
-        if (preset != members.end()) {
-            if (++presetDepth > kLongestPresetChain) preset->value.Reject("the presets name each other in a circle");
-            Read(PresetNamed(preset->value), record);
-            --presetDepth;
+        requires boost::describe::has_describe_members<Record>::value
+    void Read(const JsonField& json, Record& record) {
+        ReadMembers(json.Members(), record);
+    }
+
+    /// A line of a level's enemies, obstacles or boosters may have a Placement, and stand for a whole formation.
+    template <class Entry>
+        requires requires(Placement placement, Entry entry) { placement.ApplyTo(entry); }
+    void Read(const JsonField& json, std::vector<Entry>& entries) {
+        entries.clear();
+        std::vector<JsonPlace> lines;
+        for (const JsonField& line : json.Elements()) {
+            std::vector<JsonMember> members = line.Members();
+            Placement placement;
+            if (const auto at = Take(members, "at")) Read(*at, placement.at);
+            if (const auto time = Take(members, "time")) placement.time = time->Float();
+            std::vector<Vec2> spots{Vec2()};
+            if (const auto formation = Take(members, "formation")) ReadJson(PresetNamed(*formation), spots, *this);
+
+            Entry entry;
+            ReadMembers(std::move(members), entry);
+            for (const Vec2& spot : spots) {
+                Placement{placement.at + spot, placement.time}.ApplyTo(entries.emplace_back(entry));
+                lines.push_back(line.Place());
+            }
         }
-        for (const JsonMember& member : members) {
-            if (member.name != kPresetMember) ReadMember(member, record, *this);
-        }
+        for (size_t i = 0; i < entries.size(); ++i) places.entries[&entries[i]] = lines[i];
     }
 
     /// An asset is named, or else written out in place.
@@ -124,6 +149,32 @@ public:
     AssetPlaces places;
 
 private:
+    /// A record takes its preset's values first, and its own over them.
+    template <class Record>
+    void ReadMembers(std::vector<JsonMember> members, Record& record) {
+        if (const auto preset = Take(members, kPresetMember)) {
+            if (++presetDepth > kLongestPresetChain) preset->Reject("the presets name each other in a circle");
+            Read(PresetNamed(*preset), record);
+            --presetDepth;
+        }
+        for (const JsonMember& member : members) ReadMember(member, record, *this);
+    }
+
+    /// A group may give its boosters from left to right, each as the name of a preset and a value.
+    void ReadMembers(std::vector<JsonMember> members, LevelBoosterData& group) {
+        const auto boosters = Take(members, "boosters");
+        ReadMembers<LevelBoosterData>(std::move(members), group);
+        if (!boosters) return;
+        for (const JsonField& json : boosters->Elements()) {
+            const std::vector<JsonField> parts = json.Elements();
+            if (parts.size() != 2) json.Reject("must be a preset's name and a value");
+            EachBoosterData& booster = group.boosterParentData.listBooster.emplace_back();
+            Read(PresetNamed(parts[0]), booster);
+            booster.boosterData.BoosterValue = parts[1].Float();
+        }
+        LineUpBoosters(group);
+    }
+
     void FindPresets() {
         std::error_code noFolder;
         std::set<std::string> paths;

@@ -1,4 +1,5 @@
 #include "foundation/data/DataRules.h"
+#include "foundation/data/Placement.h"
 
 namespace TavroZumbit {
 namespace {
@@ -10,11 +11,15 @@ constexpr size_t kFewestRunningSegments = 3;
 constexpr float kJoystickReach = 23;
 /// Any further back, and the group would start outside that reach.
 constexpr float kEarliestJoystickTrigger = -19;
-constexpr float kGateWidth = 9;
 
 template <class T, class Check>
 void CheckEach(const std::vector<T>& list, const JsonPlace& at, Check check) {
     for (size_t i = 0; i < list.size(); ++i) check(list[i], at[i]);
+}
+
+template <class Entry, class Check>
+void CheckEach(const std::vector<Entry>& entries, const AssetPlaces& places, Check check) {
+    for (const Entry& entry : entries) check(entry, places.entries.at(&entry));
 }
 
 bool Runs(const LevelSagmentDataClass& entry) {
@@ -99,7 +104,7 @@ void CheckGateRow(const LevelBoosterData& row, const JsonPlace& at) {
     const auto& gates = row.boosterParentData.listBooster;
     (at / "transformData" / "position").Require(row.transformData.position.x == 0, "a row of gates stands at x 0");
     const float centre = gates.size() == 2 ? 0 : gates[0].transformData.position.x;
-    const float reach = kGateWidth * float(gates.size() - 1) / 2;
+    const float reach = kBoosterSpacing * float(gates.size() - 1) / 2;
     CheckEach(gates, at / "boosterParentData" / "listBooster", [&](const EachBoosterData& gate, const JsonPlace& here) {
         (here / "boosterData" / "ImageObject")
             .Require(!gate.boosterData.ImageObject,
@@ -114,18 +119,18 @@ void CheckEntries(const LevelData& level, const JsonPlace& at, const AssetPlaces
     CheckOwnUnit(level.OwnPlayer, at / "OwnPlayer");
     if (level.OwnCar.Prefab) CheckOwnUnit(level.OwnCar, at / "OwnCar");
 
-    CheckEach(level.AllEnemies, at / "AllEnemies", [&](const PlayerControlData& enemy, const JsonPlace& here) {
+    CheckEach(level.AllEnemies, places, [&](const PlayerControlData& enemy, const JsonPlace& here) {
         RequireSet(here / "Prefab", enemy.Prefab);
         CheckOnRoad(level, enemy.controllerClass.obstacleType, enemy.TransformData, here / "TransformData");
         CheckEnemy(enemy.controllerClass, here / "controllerClass", places);
     });
-    CheckEach(level.AllObstacle, at / "AllObstacle", [&](const ObstacleControlData& obstacle, const JsonPlace& here) {
+    CheckEach(level.AllObstacle, places, [&](const ObstacleControlData& obstacle, const JsonPlace& here) {
         RequireSet(here / "Prefab", obstacle.Prefab);
         CheckOnRoad(level, obstacle.obstcleData.obstacleSpawnType, obstacle.TransformData, here / "TransformData");
         RequirePositive(here / "obstcleData" / "HP", obstacle.obstcleData.HP);
         if (obstacle.boosterData.prefab) CheckBoosterGroup(obstacle.boosterData, here / "boosterData");
     });
-    CheckEach(level.AllBoosterData, at / "AllBoosterData", [&](const LevelBoosterData& group, const JsonPlace& here) {
+    CheckEach(level.AllBoosterData, places, [&](const LevelBoosterData& group, const JsonPlace& here) {
         CheckBoosterGroup(group, here);
         CheckOnRoad(level, group.boosterParentData.spawnType, group.transformData, here / "transformData");
         if (group.boosterParentData.listBooster[0].boosterData.isStatic) CheckGateRow(group, here);
