@@ -65,14 +65,13 @@ public:
     }
 
     template <class Record>
-        requires boost::describe::has_describe_members<Record>::value
-    void Read(const JsonField& json, Record& record) {
+    requires boost::describe::has_describe_members<Record>::value void Read(const JsonField& json, Record& record) {
         ReadMembers(json.Members(), record);
     }
 
     /// A line of a level's enemies, obstacles or boosters may have a Placement, and stand for a whole formation.
     template <class Entry>
-        requires requires(Placement placement, Entry entry) { placement.ApplyTo(entry); }
+    requires requires(Placement placement, Entry entry) { placement.ApplyTo(entry); }
     void Read(const JsonField& json, std::vector<Entry>& entries) {
         entries.clear();
         std::vector<JsonPlace> lines;

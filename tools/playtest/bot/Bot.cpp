@@ -7,6 +7,7 @@
 #include "battle/units/Player.h"
 #include "foundation/StaticData.h"
 #include "foundation/data/GameData.h"
+#include "platform/scene/Scenes.h"
 #include "playtest/Driver.h"
 #include "playtest/Screen.h"
 #include "playtest/bot/Shopping.h"
@@ -24,6 +25,8 @@ constexpr int kCars = 3;
 
 /// How long he takes to look at a screen before he taps.
 constexpr float kGlanceSeconds = 0.7f;
+/// Long enough for the dashboard to count a won level in, which may end in a rescue or a tutorial step.
+constexpr float kProgressSeconds = 5;
 constexpr float kLongestMenuSeconds = 180;
 constexpr float kLongestLevelSeconds = 240;
 const Vec2 kAnywhere{540, 900};
@@ -45,7 +48,10 @@ float LeadHealth(const GamePlayManager& level) {
 } // namespace
 
 Bot::Bot(Driver& driver, const Habits& habits)
-    : driver(driver), habits(habits), steersman(driver, habits.seed), favouriteCar(1 + int((habits.seed + 1) % kCars)) {}
+    : driver(driver),
+      habits(habits),
+      steersman(driver, habits.seed),
+      favouriteCar(1 + int((habits.seed + 1) % kCars)) {}
 
 std::vector<LevelRecord> Bot::PlayCampaign(const std::function<void(const LevelRecord&)>& report) {
     std::vector<LevelRecord> records;
@@ -75,6 +81,7 @@ Attempt Bot::PlayLevel(bool steers) {
 }
 
 void Bot::GoToBattle() {
+    hasWatchedProgress = false;
     const double deadline = driver.Seconds() + kLongestMenuSeconds;
     for (double glance = 0; !IsInBattle(); driver.Step()) {
         if (driver.Seconds() > deadline) throw Stuck("found no way into the next level");
@@ -85,6 +92,9 @@ void Bot::GoToBattle() {
 }
 
 void Bot::AnswerScreen() {
+    if (Use<Scenes>().Active().name == "Dashboard" && !std::exchange(hasWatchedProgress, true)) {
+        driver.Wait(kProgressSeconds);
+    }
     if (FollowTutorial()) return;
     for (const char* button : kWaysOn) {
         if (CanTap(button)) return driver.Tap(button);

@@ -25,8 +25,8 @@ struct LevelRecord {
 };
 
 struct Habits {
-    uint64_t seed = 1;         ///< Decides his slips, and which car he likes best.
-    bool buysUpgrades = true;  ///< Beyond those that the tutorial makes him buy.
+    uint64_t seed = 1;        ///< Decides his slips, and which car he likes best.
+    bool buysUpgrades = true; ///< Beyond those that the tutorial makes him buy.
     bool triesIdleFirst = false;
     float secondsBetweenShots = 0; ///< Of a level in play. At 0 he takes no pictures.
 };
@@ -56,6 +56,7 @@ private:
     Habits habits;
     Steersman steersman;
     int favouriteCar;
+    bool hasWatchedProgress = false; ///< On this visit to the dashboard.
 };
 
 /// Changes the saved game so that level `number` is next and the tutorial is over. The upgrades stay as they are.

@@ -22,7 +22,12 @@ namespace {
 
 constexpr float kSight = 70;
 /// The room that a player likes to leave beside what he avoids.
-constexpr float kBerth = 0.8f;
+constexpr float kBerth = 1.1f;
+
+constexpr float kPunchReach = 2;
+/// Any nearer, and there is no time to dodge his cannon.
+constexpr float kBossBerth = 13;
+constexpr float kBossDread = 6;
 
 // Seconds of notice.
 constexpr float kBoosterNotice = 2.2f;
@@ -62,7 +67,9 @@ public:
     std::vector<Concern> concerns;
 
 private:
-    float HealthWorth(float health) const { return 100 * health / level.characterController->healthBarManager->maxHealth; }
+    float HealthWorth(float health) const {
+        return 100 * health / level.characterController->healthBarManager->maxHealth;
+    }
 
     float HealingWorth(const Controller* unit, float health) const {
         if (!unit) return 0;
@@ -116,7 +123,7 @@ private:
         const Vec2 place = OnGround(gate.Object().Position());
         const float side = glm::sign(place.x);
         const float worth = Worth(gate.boosterData.BoosterType, gate.boosterData.BoosterValue);
-        const float halfWidth = kBoosterSpacing / 2 + (worth < 0 ? kBerth : -2 * kBerth);
+        const float halfWidth = kBoosterSpacing / 2 + (worth < 0 ? kBerth : -1.5f * kBerth);
         const float outward = kBoosterSpacing / 2;
         concerns.push_back({place + Vec2(side * outward - heroesOffset.x, -heroesReach.y),
                             {halfWidth + std::abs(side) * outward, 2},
@@ -159,7 +166,9 @@ private:
         // Running on is the only way out of a chaser's reach, unless the heroes may go where they like.
         if (!level.IsJoystickSegment() && robot.isMovetoPlayer) return;
         const Vec2 chase = OnGround(Normalized(level.Root().Position() - robot.Object().Position())) * kind.moveSpeed;
-        AddContact({place, Vec2(3), robot.isMovetoPlayer ? chase : Vec2(), -HealthWorth(kind._punchDamage), kRobotNotice});
+        const Vec2 velocity = robot.isMovetoPlayer ? chase : Vec2();
+        if (robot.IsBoss()) return AddContact({place, Vec2(kBossBerth), {}, -kBossDread, kRobotNotice});
+        AddContact({place, Vec2(kPunchReach), velocity, -HealthWorth(kind._punchDamage), kRobotNotice});
     }
 
     /// Bombs and rockets follow their target, so there is no point in minding them.

@@ -58,13 +58,16 @@ struct Course {
         return steered + Vec2(0, runSpeed * seconds);
     }
 
-    /// What is sooner counts for more.
+    /// What is sooner counts for more, and harm counts for as long as it lasts.
     float Worth(const Concern& concern) const {
+        float worth = 0;
         for (float seconds = kSlowestReaction; seconds <= concern.notice; seconds += kForesightStep) {
             const Vec2 gap = glm::abs(concern.middle + concern.velocity * seconds - At(seconds));
-            if (gap.x <= concern.reach.x && gap.y <= concern.reach.y) return concern.worth / (1 + seconds);
+            if (gap.x > concern.reach.x || gap.y > concern.reach.y) continue;
+            if (concern.worth > 0) return concern.worth / (1 + seconds);
+            worth += concern.worth * (worth == 0 ? 1 / (1 + seconds) : kForesightStep);
         }
-        return 0;
+        return worth;
     }
 
     Vec2 start, held, goal;
@@ -125,7 +128,8 @@ Vec2 Steersman::ChooseGoal() const {
     float bestWorth = std::numeric_limits<float>::lowest();
     for (const Vec2& candidate : PossibleGoals()) {
         course.goal = candidate;
-        float worth = -kReluctance * glm::distance(candidate, course.held) - kEdgeShyness * glm::distance(candidate, middle);
+        float worth =
+            -kReluctance * glm::distance(candidate, course.held) - kEdgeShyness * glm::distance(candidate, middle);
         for (const Concern& concern : concerns) worth += course.Worth(concern);
         if (worth > bestWorth) std::tie(best, bestWorth) = std::pair{candidate, worth};
     }

@@ -25,8 +25,10 @@ void PrintRow(const LevelRecord& record) {
 
 platform::Action CampaignCommand(CLI::App& command, Session& session) {
     command.description("Have the bot play from the start-up screen to the last level, and print a row a level");
-    const CLI::Option* idle = command.add_flag("--idle")->description("Try each level without steering before playing it properly");
-    const CLI::Option* thrifty = command.add_flag("--no-upgrades")->description("Buy nothing beyond what the tutorial asks");
+    const CLI::Option* idle =
+        command.add_flag("--idle")->description("Try each level without steering before playing it properly");
+    const CLI::Option* thrifty =
+        command.add_flag("--no-upgrades")->description("Buy nothing beyond what the tutorial asks");
 
     return [=, &command, &session] {
         Habits habits = HabitsFor(command, session);
