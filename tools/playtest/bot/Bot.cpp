@@ -27,6 +27,8 @@ constexpr int kCars = 3;
 constexpr float kGlanceSeconds = 0.7f;
 /// Long enough for the dashboard to count a won level in, which may end in a rescue or a tutorial step.
 constexpr float kProgressSeconds = 5;
+/// And for the upgrade popup to count up what was bought.
+constexpr float kUpgradeSeconds = 3;
 constexpr float kLongestMenuSeconds = 180;
 constexpr float kLongestLevelSeconds = 240;
 const Vec2 kAnywhere{540, 900};
@@ -116,6 +118,7 @@ bool Bot::FollowTutorial() {
     driver.Wait(kGlanceSeconds);
     if (CanTap("UpgradePopup/Upgrade")) {
         driver.Tap("UpgradePopup/Upgrade");
+        driver.Wait(kUpgradeSeconds);
     } else if (CanTap("Battle")) {
         driver.Tap("Battle");
     } else {
