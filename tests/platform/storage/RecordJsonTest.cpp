@@ -50,3 +50,11 @@ TEST(RecordJson, TextThatIsNotTheRecordIsReported) {
         EXPECT_THAT(problem, testing::HasSubstr(message));
     }
 }
+
+TEST(Json, KeepsTheOrderOfMembersAndTheLastOfTwoValues) {
+    EXPECT_EQ(Json::Parse(R"({"b": 1, "a": [{}, [null]], "b": {"b": -2}})").Dump(), R"({"b":{"b":-2},"a":[{},[null]]})");
+}
+
+TEST(Json, RefusesEndlessNesting) {
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
