@@ -52,7 +52,8 @@ TEST(RecordJson, TextThatIsNotTheRecordIsReported) {
 }
 
 TEST(Json, KeepsTheOrderOfMembersAndTheLastOfTwoValues) {
-    EXPECT_EQ(Json::Parse(R"({"b": 1, "a": [{}, [null]], "b": {"b": -2}})").Dump(), R"({"b":{"b":-2},"a":[{},[null]]})");
+    EXPECT_EQ(Json::Parse(R"({"b": 1, "a": [{}, [null]], "b": {"b": -2}})").Dump(),
+              R"({"b":{"b":-2},"a":[{},[null]]})");
 }
 
 TEST(Json, RefusesEndlessNesting) {
