@@ -15,7 +15,7 @@ namespace {
 
 /// How long a finger or key stays down.
 constexpr float kPressSeconds = 0.05f;
-constexpr float kLongestLockSeconds = 60;
+constexpr float kPatienceSeconds = 20;
 
 int FramesIn(float seconds) {
     return int(std::lround(seconds / Driver::kFrameSeconds));
@@ -71,6 +71,11 @@ void Driver::Tap(std::string_view name) {
     TapAt(*place);
 }
 
+void Driver::TapWhenReady(std::string_view name) {
+    WaitUntil([name] { return CanTap(name); }, kPatienceSeconds, fmt::format("\"{}\" to answer", name));
+    Tap(name);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Press(from);
     Step();
@@ -104,8 +109,8 @@ Display& Driver::GetDisplay() {
 void Driver::WatchInputLock() {
     const auto* router = engine.Find<PointerRouter>();
     if (!router || router->IsOpen()) unlockedTime = Seconds();
-    if (Seconds() - unlockedTime > kLongestLockSeconds) {
-        throw Stuck(fmt::format("input has been locked for {} s", kLongestLockSeconds));
+    if (Seconds() - unlockedTime > longestLockSeconds) {
+        throw Stuck(fmt::format("input has been locked for {} s", longestLockSeconds));
     }
 }
 

@@ -37,7 +37,7 @@ public:
 
     explicit Driver(const Options& options, const SetUp& setUp = TavroZumbit::SetUpGame);
 
-    /// Runs one frame. Input that stays locked for a minute is Stuck.
+    /// Runs one frame. Input that stays locked for too long is Stuck.
     void Step();
     void Wait(float seconds);
     /// Stuck if `done` does not hold within `seconds`; `what` names it in the message.
@@ -51,6 +51,8 @@ public:
     void TapAt(platform::Vec2 at);
     /// Taps where the object is, so whatever covers it takes the tap. See PlaceOf for the name.
     void Tap(std::string_view name);
+    /// Waits until the object would answer, and is Stuck if it never does.
+    void TapWhenReady(std::string_view name);
     void Drag(platform::Vec2 from, platform::Vec2 to, float seconds);
     void Back();
 
@@ -66,6 +68,7 @@ public:
     /// Blocks until the outside services have answered what is in flight. It runs before each frame, so the clock
     /// waits for them and a run does not depend on how fast they are.
     platform::Action awaitServices;
+    float longestLockSeconds = 60;
 
 private:
     void WatchInputLock();

@@ -14,12 +14,16 @@ using Command = platform::Action(CLI::App& command, Session& session);
 Command ScriptCommand;
 Command LevelCommand;
 Command CampaignCommand;
+Command MonkeyCommand;
+Command TourCommand;
 Command GalleryCommand;
 
 inline const std::pair<const char*, Command*> kCommands[] = {
     {"script", ScriptCommand},
     {"level", LevelCommand},
     {"campaign", CampaignCommand},
+    {"monkey", MonkeyCommand},
+    {"tour", TourCommand},
     {"gallery", GalleryCommand},
 };
 

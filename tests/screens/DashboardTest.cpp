@@ -1,0 +1,72 @@
+// The pager, the settings and their links, and the car choice that follows the battle button.
+
+#include "battle/units/CarController.h"
+#include "platform/device/DesktopDevice.h"
+#include "screens/Game.h"
+
+namespace testing {
+namespace {
+
+const std::vector<std::string>& OpenedLinks() {
+    return dynamic_cast<UnattendedDevice&>(Use<Device>()).openedLinks;
+}
+
+TEST(Pager, ASwipeSettlesOnTheNearestPageAndSelectsItsTab) {
+    Game game;
+    const struct {
+        float fromX, toX;
+        const char* button;
+    } swipes[] = {{900, 600, "Battle"}, {900, 100, "UpgradeCard0"}, {900, 100, "UpgradeCard0"},
+                  {100, 900, "Battle"}, {100, 900, "Watch"}};
+    for (const auto& [fromX, toX, button] : swipes) {
+        game.Drag({fromX, 1100}, {toX, 1100}, 0.2f);
+        game.Wait(1);
+        EXPECT_TRUE(CanTap(button)) << button;
+    }
+    game.Tap("HomeTab"); // Which would do nothing if it were still selected.
+    game.Wait(1);
+    EXPECT_TRUE(CanTap("Battle"));
+}
+
+TEST(SettingsDialog, TogglesAndRatingAreSavedAndEachLinkOpensItsAddress) {
+    Game game;
+    for (const char* button : {"Settings", "Sound", "Music", "Music", "Privacy", "Terms", "Rate Us", "Rate Now"}) {
+        game.TapWhenReady(button);
+    }
+    game.Wait(0.5f);
+    EXPECT_FALSE(StaticData::SoundState);
+    EXPECT_TRUE(StaticData::MusicState);
+    EXPECT_TRUE(StaticData::IsRatingDone);
+    EXPECT_THAT(OpenedLinks(),
+                ElementsAre(StaticData::URL_PrivacyPolicy(), StaticData::URL_TC(), StaticData::URL_Playstore()));
+    EXPECT_TRUE(CanTap("Battle"));
+}
+
+TEST(SettingsDialog, TheMailsSubjectCannotAddFieldsToItsLink) {
+    Game game;
+    StaticData::UniquePlayerID = "a&cc=b";
+    game.Tap("Settings");
+    game.TapWhenReady("Contact");
+    EXPECT_THAT(OpenedLinks(),
+                ElementsAre("mailto:" + StaticData::Mail() +
+                            "?subject=tavro%20and%20Zumbit%20Feedback%20Android%20Application%20Version%3A%20" +
+                            Use<Device>().AppVersion() + "%20User%20Device%20ID%20%3A-%20a%26cc%3Db&body="));
+}
+
+TEST(CarChoice, AnUnlockedCarReplacesTheLevelsOwnAndPlayWaitsForTheButton) {
+    Game game({.nextLevel = 2, .controllers = {{}, {}, {}, {.isLock = true}}});
+    game.Tap("Battle");
+    game.WaitUntil([] { return CanTap("CarChoice/Battle"); }, 20, "the car choice");
+    game.Wait(5);
+    game.Tap("CarCard2");
+    game.Tap("CarCard3");
+    const GamePlayManager& level = *GamePlayManager::instance;
+    EXPECT_FALSE(level.IsPlaying());
+
+    StartLevel(game);
+    EXPECT_EQ(level.carController->controllerName, ControllerName::Formula2);
+    EXPECT_THAT(level.OwnPlayerData, SizeIs(2));
+}
+
+} // namespace
+} // namespace testing
