@@ -1,5 +1,4 @@
 #include "playtest/Monkey.h"
-
 #include "screens/Game.h"
 #include "screens/input/InputController.h"
 #include "screens/popups/PopupMenuManager.h"

@@ -16,8 +16,11 @@ TEST(Pager, ASwipeSettlesOnTheNearestPageAndSelectsItsTab) {
     const struct {
         float fromX, toX;
         const char* button;
-    } swipes[] = {{900, 600, "Battle"}, {900, 100, "UpgradeCard0"}, {900, 100, "UpgradeCard0"},
-                  {100, 900, "Battle"}, {100, 900, "Watch"}};
+    } swipes[] = {{900, 600, "Battle"},
+                  {900, 100, "UpgradeCard0"},
+                  {900, 100, "UpgradeCard0"},
+                  {100, 900, "Battle"},
+                  {100, 900, "Watch"}};
     for (const auto& [fromX, toX, button] : swipes) {
         game.Drag({fromX, 1100}, {toX, 1100}, 0.2f);
         game.Wait(1);

@@ -14,7 +14,7 @@ namespace testing {
 using namespace playtest;
 using namespace TavroZumbit;
 
-constexpr const MyPlayerData& saved = StaticData::playerData;
+inline constexpr const MyPlayerData& saved = StaticData::playerData;
 inline const Vec2 kAnywhere{540, 960};
 
 /// The whole game at its dashboard. Its levels end on request, so that a test of the screens holds whatever is in them.

@@ -29,9 +29,10 @@ TEST(PopupStack, TheTopPopupHidesThoseBelowAndTheBackKeyClosesIt) {
     EXPECT_EQ(popups.ShowPopup<Notice>(), nullptr);
     Use<TemplateLibrary>().Add("Popups/Notice", BuildNotice);
 
-    const Ref<Popup> lower = popups.ShowPopup<Notice>();
+    const platform::Ref<Popup> lower = popups.ShowPopup<Notice>();
     size_t stackedAtClose = 0;
-    const Ref<Popup> upper = popups.ShowPopup<Notice>({}, [&](EPopupResult) { stackedAtClose = popups.popupStack.size(); });
+    const platform::Ref<Popup> upper =
+        popups.ShowPopup<Notice>({}, [&](EPopupResult) { stackedAtClose = popups.popupStack.size(); });
     game.Wait(0.6f);
     EXPECT_EQ(lower->canvasGroup->alpha, 0);
     EXPECT_FALSE(CanTap("Battle"));
@@ -67,7 +68,8 @@ TEST(SceneSwitch, RunsItsStepsInOrderAndIgnoresARequestMeanwhile) {
         game.Step();
     }
     game.Wait(1);
-    EXPECT_THAT(steps, ElementsAre("between in GamePlay, covered", "announced in GamePlay, covered", "done in GamePlay"));
+    EXPECT_THAT(steps,
+                ElementsAre("between in GamePlay, covered", "announced in GamePlay, covered", "done in GamePlay"));
     EXPECT_EQ(PopupMenuManager::instance->fader->currentAlpha, 0);
 }
 

@@ -43,7 +43,8 @@ TEST(Rescue, CelebratesUntilItIsTappedAndThenBringsInTheNextFriend) {
     game.Wait(kFillSeconds);
     game.TapAt(kAnywhere); // Too early.
     game.Wait(10);
-    EXPECT_THAT(VisibleTexts(), IsSupersetOf({DDOLData::instance->Target(0).ModelName + "\nRescued!", {"Tap to continue"}}));
+    EXPECT_THAT(VisibleTexts(),
+                IsSupersetOf({DDOLData::instance->Target(0).ModelName + "\nRescued!", {"Tap to continue"}}));
 
     game.TapAt(kAnywhere);
     game.Wait(4);

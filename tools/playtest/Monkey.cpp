@@ -24,7 +24,8 @@ std::vector<std::string> Situation() {
     std::vector<std::string> signs = VisibleTexts();
     for (const ImmediateGui::Entry& label : Use<ImmediateGui>().Shown()) std::erase(signs, label.text);
     for (const Tappable& tappable : Tappables()) signs.push_back(tappable.name);
-    if (const auto& level = GamePlayManager::instance) signs.push_back(fmt::format("z {:.0f}", level->Root().Position().z));
+    if (const auto& level = GamePlayManager::instance)
+        signs.push_back(fmt::format("z {:.0f}", level->Root().Position().z));
     return signs;
 }
 
@@ -56,7 +57,11 @@ void Monkey::Act() {
 }
 
 void Monkey::TapButton() {
-    const std::vector<Tappable> buttons = Tappables();
+    std::vector<Tappable> buttons = Tappables();
+    // A level takes a minute, so he would see little of the menus if he left them at every chance.
+    if (!GamePlayManager::instance && whim.Int(0, 6) > 0) {
+        std::erase_if(buttons, [](const Tappable& button) { return button.name == "Battle"; });
+    }
     if (buttons.empty()) return TapAt(Anywhere());
     const Vec2 place = buttons[whim.Int(0, int(buttons.size()))].place;
     do {

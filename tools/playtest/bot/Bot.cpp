@@ -6,7 +6,6 @@
 #include "battle/level/GamePlayManager.h"
 #include "battle/units/Player.h"
 #include "foundation/StaticData.h"
-#include "foundation/data/GameData.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Driver.h"
 #include "playtest/Screen.h"
@@ -20,7 +19,6 @@ using namespace TavroZumbit;
 namespace {
 
 constexpr const MyPlayerData& saved = StaticData::playerData;
-constexpr int kTutorialOver = 8;
 constexpr int kCars = 3;
 
 /// How long he takes to look at a screen before he taps.
@@ -141,20 +139,6 @@ Attempt Bot::Fight(bool steers) {
     }
     steersman.LetGo();
     return {StaticData::isWin == 1, level.currentTimer, LeadHealth(level)};
-}
-
-void SkipToLevel(int number) {
-    const auto& targets = Use<GameData>().LevelProgressData->levelProgessClasses;
-    int before = number - 1;
-    size_t target = 0;
-    for (; target < targets.size() && before >= std::ssize(targets[target].AllLevelData); ++target) {
-        before -= int(targets[target].AllLevelData.size());
-    }
-    if (number < 1 || target == targets.size()) throw StepFailed(fmt::format("there is no level {}", number));
-    saved.LevelNumber = number - 1;
-    saved.CurrentModelLevelIndex = int(target);
-    saved.CurrentModelProgressIndex = before;
-    saved.IntroId = kTutorialOver;
 }
 
 } // namespace playtest

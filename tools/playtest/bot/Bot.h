@@ -59,7 +59,4 @@ private:
     bool hasWatchedProgress = false; ///< On this visit to the dashboard.
 };
 
-/// Changes the saved game so that level `number` is next and the tutorial is over. The upgrades stay as they are.
-void SkipToLevel(int number);
-
 } // namespace playtest

@@ -5,7 +5,6 @@
 #include "foundation/StaticData.h"
 #include "foundation/data/DDOLData.h"
 #include "playtest/Driver.h"
-#include "playtest/Screen.h"
 #include "screens/upgrade/UpgradeLadder.h"
 
 namespace playtest {
@@ -18,7 +17,6 @@ constexpr int kTavro = int(ControllerName::Tavro);
 constexpr int kFirstCar = int(ControllerName::Formula1);
 /// Long enough for a page or popup to have slid into place.
 constexpr float kSlideSeconds = 0.6f;
-constexpr float kPatienceSeconds = 10;
 
 struct Purchase {
     int controller;
@@ -56,9 +54,8 @@ std::optional<Purchase> NextPurchase(int favouriteCar) {
     return cheapest;
 }
 
-void TapWhenReady(Driver& driver, const std::string& name) {
-    driver.WaitUntil([&name] { return CanTap(name); }, kPatienceSeconds, name);
-    driver.Tap(name);
+void TapAndWait(Driver& driver, const std::string& name) {
+    driver.TapWhenReady(name);
     driver.Wait(kSlideSeconds);
 }
 
@@ -66,17 +63,17 @@ void TapWhenReady(Driver& driver, const std::string& name) {
 
 void SpendCoins(Driver& driver, int favouriteCar) {
     if (!NextPurchase(favouriteCar)) return;
-    TapWhenReady(driver, "UpgradeTab");
+    TapAndWait(driver, "UpgradeTab");
     while (const auto purchase = NextPurchase(favouriteCar)) {
         const int coins = StaticData::playerData.TotalCoins;
-        TapWhenReady(driver, fmt::format("UpgradeCard{}", purchase->controller));
-        TapWhenReady(driver, purchase->button);
+        TapAndWait(driver, fmt::format("UpgradeCard{}", purchase->controller));
+        TapAndWait(driver, purchase->button);
         if (StaticData::playerData.TotalCoins != coins - purchase->price) {
             throw StepFailed(fmt::format("{} did not cost the {} coins it asks", purchase->button, purchase->price));
         }
-        TapWhenReady(driver, "UpgradeClose");
+        TapAndWait(driver, "UpgradeClose");
     }
-    TapWhenReady(driver, "HomeTab");
+    TapAndWait(driver, "HomeTab");
 }
 
 int AttackOf(int controller) {

@@ -19,12 +19,8 @@ Command TourCommand;
 Command GalleryCommand;
 
 inline const std::pair<const char*, Command*> kCommands[] = {
-    {"script", ScriptCommand},
-    {"level", LevelCommand},
-    {"campaign", CampaignCommand},
-    {"monkey", MonkeyCommand},
-    {"tour", TourCommand},
-    {"gallery", GalleryCommand},
+    {"script", ScriptCommand}, {"level", LevelCommand}, {"campaign", CampaignCommand},
+    {"monkey", MonkeyCommand}, {"tour", TourCommand},   {"gallery", GalleryCommand},
 };
 
 /// The bot of a command takes pictures only when the tool was given a folder for them.

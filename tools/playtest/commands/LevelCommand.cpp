@@ -1,3 +1,4 @@
+#include "playtest/SavedGame.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/commands/Commands.h"
 

@@ -8,11 +8,12 @@ namespace {
 
 constexpr double kMinutesInDay = 1440;
 
-/// Enough to buy everything, with every car unlocked.
+/// A strong Tavro lets even a monkey win, and so reach what follows a win.
 void MakeRich() {
     const auto& saved = TavroZumbit::StaticData::playerData;
     saved.TotalCoins = 1'000'000;
-    saved.AllProgressData = std::vector<TavroZumbit::UpgradeData>(4, {.TotalCard = 500});
+    const TavroZumbit::UpgradeData car{.TotalCard = 500};
+    saved.AllProgressData = std::vector{kFullyUpgraded, car, car, car};
 }
 
 } // namespace
@@ -23,7 +24,8 @@ platform::Action MonkeyCommand(CLI::App& command, Session& session) {
         command.add_option("MINUTES", "Of game time")->required()->check(CLI::Range(0.0, kMinutesInDay));
     const CLI::Option* level =
         command.add_option("--level", "Begin before this level, with the tutorial over")->check(CLI::Number);
-    const CLI::Option* rich = command.add_flag("--rich")->description("Begin with the coins and cards for every upgrade");
+    const CLI::Option* rich =
+        command.add_flag("--rich")->description("Begin with Tavro fully upgraded, and the price of every car's upgrades");
 
     return [=, &session] {
         Driver& driver = session.Start();
