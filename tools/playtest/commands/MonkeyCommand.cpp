@@ -24,8 +24,8 @@ platform::Action MonkeyCommand(CLI::App& command, Session& session) {
         command.add_option("MINUTES", "Of game time")->required()->check(CLI::Range(0.0, kMinutesInDay));
     const CLI::Option* level =
         command.add_option("--level", "Begin before this level, with the tutorial over")->check(CLI::Number);
-    const CLI::Option* rich =
-        command.add_flag("--rich")->description("Begin with Tavro fully upgraded, and the price of every car's upgrades");
+    const CLI::Option* rich = command.add_flag("--rich")->description(
+        "Begin with Tavro fully upgraded, and the price of every car's upgrades");
 
     return [=, &session] {
         Driver& driver = session.Start();
