@@ -28,6 +28,7 @@ constexpr const char* kPresets = R"({
   "pistol": {"GunPrefab": "Thing", "BullateGunObjects": [{"BullatePrefab": "Thing"}],
              "UpgradeData": [{"preset": "step"}, {"preset": "step"}]},
   "car": {"LevelupName": "Zumbit", "eachGunBehaviour": ["pistol"]},
+  "pair": [[-2, 0], [2, 3]],
   "ouroboros": {"preset": "ouroboros"}
 })";
 
@@ -88,8 +89,36 @@ TEST(DataFiles, MergePresetsAndShareAssets) {
     EXPECT_THAT(data.AudioDataList, SizeIs(kEnumMembers<ClipName>.size()));
 }
 
+TEST(DataFiles, PlaceAFormationOrARowOfBoostersFromOneLine) {
+    const DataFolder folder;
+    folder.WriteLevel(2, R"(
+        "AllEnemies": [{"preset": "robot", "at": [1, 50], "formation": "pair", "time": 4}],
+        "AllObstacle": [{"Prefab": "Thing", "at": [5, 70], "obstcleData": {"HP": 1}, "boosterData":
+                         {"prefab": "Thing", "transformData": {"position": [0, 4, 0]}, "boosters": [["gate", 7]]}}],
+        "AllBoosterData": [{"prefab": "Thing", "at": [0, 90], "boosters": [["gate", 1], ["gate", 2], ["gate", 3]]}])");
+    const GameData data = folder.Load();
+    const LevelData& level = *data.LevelProgressData->levelProgessClasses[0].AllLevelData[1];
+
+    ASSERT_THAT(level.AllEnemies, SizeIs(2));
+    EXPECT_THAT(level.AllEnemies[1].TransformData.position, IsNear(Vec3(3, 0, 53)));
+    EXPECT_EQ(level.AllEnemies[1].controllerClass.obstacleType, ObstacleSpawnType::SpawnByTime);
+    EXPECT_EQ(level.AllEnemies[1].controllerClass.spawnTime, 4);
+
+    const EachBoosterData& prize = level.AllObstacle[0].boosterData.boosterParentData.listBooster.at(0);
+    EXPECT_THAT(prize.transformData.position, IsNear(Vec3(5, 4, 70)));
+
+    const auto& gates = level.AllBoosterData[0].boosterParentData.listBooster;
+    ASSERT_THAT(gates, SizeIs(3));
+    EXPECT_EQ(gates[0].boosterData.BoosterValue, 2);
+    for (const EachBoosterData& gate : gates) {
+        EXPECT_THAT(gate.transformData.position, IsNear(Vec3(9 * (gate.boosterData.BoosterValue - 2), 0, 90)));
+    }
+}
+
 TEST(DataFiles, ABadLevelNamesItsFileAndField) {
     const std::pair<const char*, const char*> cases[] = {
+        {R"("AllEnemies": [{"preset": "robot", "formation": "pair"}, {}])", "AllEnemies[1].Prefab: must be set"},
+        {R"("AllBoosterData": [{"boosters": [["gate"]]}])", "AllBoosterData[0].boosters[0]: must be a preset's name"},
         {R"("Coins": 5)", "Coins: there is no such field"},
         {R"("CoinAmount": "5")", "CoinAmount: must be a number"},
         {R"("CoinAmount": 49)", "CoinAmount: must pay the 50 coins"},
