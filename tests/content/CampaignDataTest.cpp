@@ -110,6 +110,19 @@ TEST_F(CampaignData, PaysTheCardsForEveryGunBeforeTheLastLevel) {
     }
 }
 
+/// Only a hit kills, so a booster that emptied the bar would leave a hero walking on without any health.
+TEST_F(CampaignData, HasNoBoosterThatCanTakeTheLastHealth) {
+    for (const LevelData* level : levels) {
+        for (const auto& group : level->AllBoosterData) {
+            for (const EachBoosterData& entry : group.boosterParentData.listBooster) {
+                const BoosterData& booster = entry.boosterData;
+                if (booster.BoosterType != BoosterType::PlayerHP && booster.BoosterType != BoosterType::CarHP) continue;
+                EXPECT_GT(booster.BoosterValue, booster.isNumber ? 0 : -50) << "level " << level->LevelIndex;
+            }
+        }
+    }
+}
+
 /// Percentages round to whole numbers, so a small one can come to nothing.
 bool Changes(const BoosterData& gate, const GunData& gun) {
     const auto byPercent = [&gate](float value) { return StaticData::ApplyPercentageBoost(value, gate.BoosterValue) != 0; };
@@ -117,27 +130,35 @@ bool Changes(const BoosterData& gate, const GunData& gun) {
         case BoosterType::Damage: return byPercent(gun.Damage);
         case BoosterType::FireRate: return byPercent(gun.FireRate);
         case BoosterType::FireSpeed: return byPercent(gun.FireSpeed);
-        default: return gate.isNumber && std::abs(gate.BoosterValue) >= 1;
+        default: return std::abs(gate.BoosterValue) >= 1;
     }
 }
 
-/// Whichever car is driven, Tavro is there.
-TEST_F(CampaignData, HasNoGateOrPrizeThatLeavesOneOfTavrosGunsAsItWas) {
-    const auto check = [this](const LevelData& level, const LevelBoosterData& group) {
-        for (const EachBoosterData& booster : group.boosterParentData.listBooster) {
-            if (!booster.boosterData.isStatic) continue;
-            SCOPED_TRACE(testing::Message() << "level " << level.LevelIndex << ", z " << booster.transformData.position.z);
-            EXPECT_TRUE(level.OwnCar.Prefab || booster.boosterData.BoosterType != BoosterType::CarHP);
-            for (const auto& weapon : data.AllLevelUpData.front()->eachGunBehaviour) {
-                for (const auto& step : weapon->UpgradeData) {
-                    EXPECT_TRUE(Changes(booster.boosterData, step->gunData)) << EnumName(weapon->weaponType);
-                }
+void ExpectChangesEveryGun(const BoosterData& gate, const LevelUpScriptable& controller) {
+    for (const auto& weapon : controller.eachGunBehaviour) {
+        for (const auto& step : weapon->UpgradeData) EXPECT_TRUE(Changes(gate, step->gunData)) << weapon->GunPrefab.name;
+    }
+}
+
+/// Every kind works on Tavro, who is always there. Of the kinds for guns, only damage means something to every car's.
+TEST_F(CampaignData, HasNoGateOrPrizeThatChangesNothing) {
+    std::set<CardType> unlocked{CardType::TX, CardType::Z1};
+    const auto check = [&](const LevelData& level, const LevelBoosterData& group) {
+        SCOPED_TRACE(testing::Message() << "level " << level.LevelIndex << ", z " << group.transformData.position.z);
+        for (const EachBoosterData& entry : group.boosterParentData.listBooster) {
+            const BoosterData& gate = entry.boosterData;
+            if (!gate.isStatic) continue;
+            EXPECT_TRUE(level.OwnCar.Prefab || gate.BoosterType != BoosterType::CarHP);
+            for (const CardType owner : unlocked) {
+                if (owner != CardType::TX && gate.BoosterType != BoosterType::Damage) continue;
+                ExpectChangesEveryGun(gate, *data.AllLevelUpData[size_t(owner)]);
             }
         }
     };
     for (const LevelData* level : levels) {
         for (const auto& group : level->AllBoosterData) check(*level, group);
         for (const auto& obstacle : level->AllObstacle) check(*level, obstacle.boosterData);
+        unlocked.insert(level->cardType);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/boosters/BoosterManager.h"
 #include "battle/boosters/GunFireColorChangerMaster.h"
 #include "content/battle/BattleContent.h"
+#include "content/battle/Entrance.h"
 #include "content/battle/Pieces.h"
 #include "content/kit/Kit.h"
 #include "platform/effects/ParticleSystem.h"
@@ -91,7 +92,9 @@ void BuildPrize(SceneObject& root) {
 }
 
 void BuildGroup(SceneObject& root) {
-    root.Add<BoosterManager>().boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {});
+    auto& group = root.Add<BoosterManager>();
+    group.boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {});
+    root.Add<Entrance>([&group] { return group.boosterParentData->spawnType; });
 }
 
 void BuildToken(SceneObject& root, const std::string& kind) {

@@ -4,6 +4,7 @@
 
 #include "battle/obstacles/ObstacleController.h"
 #include "content/battle/BattleContent.h"
+#include "content/battle/Entrance.h"
 #include "content/battle/Pieces.h"
 
 namespace TavroZumbit {
@@ -67,7 +68,9 @@ MeshRenderer& MountOnPivot(MeshRenderer& model) {
 
 void BuildObstacle(SceneObject& root, const Obstacle& kind) {
     auto& obstacle = root.Add<ObstacleController>();
-    MeshRenderer& model = pieces::Mesh(root.AddChild("Stand"), std::string("obstacle_") + kind.model);
+    SceneObject& stand = root.AddChild("Stand");
+    stand.Add<Entrance>([&obstacle] { return obstacle.obstacleData.obstacleSpawnType; });
+    MeshRenderer& model = pieces::Mesh(stand, std::string("obstacle_") + kind.model);
     obstacle.MovableObject = kind.build == Build::Rolling ? MountOnPivot(model) : model;
     if (kind.build == Build::Stacked) SplitIntoPieces(obstacle, model);
     obstacle.ObstaclehitColor = kHitFlash;

@@ -3,6 +3,7 @@
 #include "battle/level/EnemyKillCoin.h"
 #include "battle/units/Enemy.h"
 #include "content/battle/BattleContent.h"
+#include "content/battle/Entrance.h"
 #include "content/battle/Pieces.h"
 #include "platform/animation/Animator.h"
 
@@ -28,18 +29,8 @@ constexpr Robot kRobots[] = {
 constexpr float kAgentRadiusShare = 0.85f;
 /// Ends the fall just before the robot is removed, so that it bursts first.
 constexpr float kFallSpeed = 1.3f;
-constexpr float kEntranceSeconds = 0.35f;
 /// The height for which the burst effect is made.
 constexpr float kBurstHeight = 4.2f;
-
-/// Has a robot that appears in mid-fight spring up from the road.
-class Entrance final : public Component {
-    void OnFirstFrame() override {
-        const auto& enemy = Object().Get<Enemy>();
-        if (enemy.controllerClass.obstacleType != ObstacleSpawnType::SpawnByTime) return;
-        tween::Scale(enemy.controllerAnim->Object().SetLocalScale(0.1f), 1.0f, kEntranceSeconds).Ease(Ease::OutBack);
-    }
-};
 
 void Burst(const Enemy& enemy, const Robot& robot) {
     const Template effect{robot.isBoss ? "Effects/BossBurst" : "Effects/RobotBurst"};
@@ -72,7 +63,7 @@ void BuildRobot(SceneObject& root, const Robot& robot) {
     body.castsShadows = robot.isBoss;
     pieces::BlobShadow(body.Object(), Vec2(robot.radius * 2.8f));
     Animate(enemy, robot);
-    root.Add<Entrance>();
+    enemy.controllerAnim->Object().Add<Entrance>([&enemy] { return enemy.controllerClass.obstacleType; });
 
     // It keeps its full width up to the height of the car's gun.
     SceneObject& hitBox = root.AddChild("HitBox");

@@ -74,7 +74,8 @@ private:
     float HealingWorth(const Controller* unit, float health) const {
         if (!unit) return 0;
         const HealthBarManager& bar = *unit->healthBarManager;
-        // A green one is never worse than nothing, even at full health.
+        // A red one takes a percentage. A green one is better than nothing, even at full health.
+        if (health < 0) return HealthWorth(bar.currentHealth * health / 100);
         return HealthWorth(std::min(health, 1 + bar.maxHealth - bar.currentHealth));
     }
 
