@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <boost/mp11/algorithm.hpp>
 #include <gtest/gtest.h>
 
 #include "content/GameSetup.h"
@@ -47,7 +48,9 @@ public:
     void Tick(const LevelBoosterData& group) {
         for (const EachBoosterData& booster : group.boosterParentData.listBooster) {
             const BoosterData& data = booster.boosterData;
-            const GroupKind kind = !data.isStatic ? GroupKind::PickUps : data.ImageObject ? GroupKind::Prize : GroupKind::Gates;
+            const GroupKind kind = !data.isStatic     ? GroupKind::PickUps
+                                   : data.ImageObject ? GroupKind::Prize
+                                                      : GroupKind::Gates;
             Tick(data.BoosterType, kind);
         }
     }
@@ -87,7 +90,8 @@ TEST_F(CampaignData, EndsEachRescueWithItsOwnVillain) {
     std::vector<std::pair<int, std::string>> bosses;
     for (const LevelData* level : levels) {
         for (const auto& entry : level->AllEnemies) {
-            if (entry.controllerClass.controllerType == ControllerType::Boss) bosses.emplace_back(level->LevelIndex, entry.Prefab.name);
+            if (entry.controllerClass.controllerType == ControllerType::Boss)
+                bosses.emplace_back(level->LevelIndex, entry.Prefab.name);
         }
     }
     EXPECT_EQ(bosses, (decltype(bosses){{5, "Bosses/Ringmaster"}, {10, "Bosses/Bandit"}, {16, "Bosses/Clockmaker"}}));
@@ -125,7 +129,9 @@ TEST_F(CampaignData, HasNoBoosterThatCanTakeTheLastHealth) {
 
 /// Percentages round to whole numbers, so a small one can come to nothing.
 bool Changes(const BoosterData& gate, const GunData& gun) {
-    const auto byPercent = [&gate](float value) { return StaticData::ApplyPercentageBoost(value, gate.BoosterValue) != 0; };
+    const auto byPercent = [&gate](float value) {
+        return StaticData::ApplyPercentageBoost(value, gate.BoosterValue) != 0;
+    };
     switch (gate.BoosterType) {
         case BoosterType::Damage: return byPercent(gun.Damage);
         case BoosterType::FireRate: return byPercent(gun.FireRate);
@@ -136,7 +142,8 @@ bool Changes(const BoosterData& gate, const GunData& gun) {
 
 void ExpectChangesEveryGun(const BoosterData& gate, const LevelUpScriptable& controller) {
     for (const auto& weapon : controller.eachGunBehaviour) {
-        for (const auto& step : weapon->UpgradeData) EXPECT_TRUE(Changes(gate, step->gunData)) << weapon->GunPrefab.name;
+        for (const auto& step : weapon->UpgradeData)
+            EXPECT_TRUE(Changes(gate, step->gunData)) << weapon->GunPrefab.name;
     }
 }
 

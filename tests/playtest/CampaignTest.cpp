@@ -6,6 +6,7 @@
 #include "foundation/data/DDOLData.h"
 #include "playtest/Digest.h"
 #include "playtest/Driver.h"
+#include "playtest/SavedGame.h"
 #include "playtest/bot/Bot.h"
 
 namespace playtest {
