@@ -17,15 +17,15 @@ constexpr const char* kPresets = R"({
           "eachSagmentData": {"gameModeType": "ForwardMovement", "m_Speed": 0.2, "horizontalSpeed": 2,
                               "MinValue": -9, "MaxValue": 9, "startingTrigger": -40}},
   "level": {"WinDistance": 150, "CoinAmount": 50, "AutoKillEnemyThreshhold": -20, "AttackRangeOfTarget": 70,
-            "AttackRangeOfTargetbackward": -5, "OwnPlayer": {"Prefab": "Thing"},
+            "AttackRangeOfTargetbackward": -5, "OwnPlayer": {"Prefab": "Heroes/Tavro"},
             "AllSagments": [{"preset": "run"}, {"preset": "run"}, {"preset": "run"}]},
-  "robot": {"Prefab": "Thing", "TransformData": {"rotation": [0, 90, 0], "scale": [2, 2, 2]},
+  "robot": {"Prefab": "Robots/Tin", "TransformData": {"rotation": [0, 90, 0], "scale": [2, 2, 2]},
             "controllerClass": {"isEnemy": true, "TotalHealth": 20, "moveSpeed": 3}},
   "gunner": {"preset": "robot", "controllerClass": {"TotalHealth": 60, "weaponData": "pistol"}},
-  "gate": {"prefab": "Thing", "boosterData": {"isStatic": true}},
+  "gate": {"prefab": "Boosters/Gate", "boosterData": {"isStatic": true}},
   "step": {"totalHealth": 100, "totalCoinAmt": 50,
            "gunData": {"Damage": 5, "MaxDamage": 50, "bullet_range": 60, "FireSpeed": 6000, "GateUpdateValue": 1}},
-  "pistol": {"GunPrefab": "Thing", "BullateGunObjects": [{"BullatePrefab": "Thing"}],
+  "pistol": {"GunPrefab": "Guns/Pop", "BullateGunObjects": [{"BullatePrefab": "Shots/Pea"}],
              "UpgradeData": [{"preset": "step"}, {"preset": "step"}]},
   "car": {"LevelupName": "Zumbit", "eachGunBehaviour": ["pistol"]},
   "pair": [[-2, 0], [2, 3]],
@@ -47,7 +47,7 @@ struct DataFolder : TemporaryFolder {
         Write("presets/all.json", kPresets);
         Write("campaign.json", kCampaign);
         Write("tutorial.json", kTutorial);
-        Write("roads/meadow.json", R"({"MainObject": "Thing"})");
+        Write("roads/meadow.json", R"({"MainObject": "Roads/lane"})");
         Write("weapons/pistol.json", R"({"preset": "pistol"})");
         Write("upgrades/tavro.json", R"({"LevelupName": "Tavro", "eachGunBehaviour": ["pistol"]})");
         for (int number = 1; number <= 3; ++number) WriteLevel(number, R"("cardValue": 1)");
@@ -61,7 +61,9 @@ struct DataFolder : TemporaryFolder {
 
     GameData Load() const {
         Engine engine;
-        Use<TemplateLibrary>().Add("Thing", [](SceneObject&) {});
+        for (const char* name : {"Heroes/Tavro", "Robots/Tin", "Obstacles/Box", "Boosters/Group", "Boosters/Gate", "Guns/Pop", "Shots/Pea", "Roads/lane"}) {
+Use<TemplateLibrary>().Add(name, [](SceneObject&) {});
+}
         return LoadGameData(Path());
     }
 };
@@ -93,9 +95,9 @@ TEST(DataFiles, PlaceAFormationOrARowOfBoostersFromOneLine) {
     const DataFolder folder;
     folder.WriteLevel(2, R"(
         "AllEnemies": [{"preset": "robot", "at": [1, 50], "formation": "pair", "time": 4}],
-        "AllObstacle": [{"Prefab": "Thing", "at": [5, 70], "obstcleData": {"HP": 1}, "boosterData":
-                         {"prefab": "Thing", "transformData": {"position": [0, 4, 0]}, "boosters": [["gate", 7]]}}],
-        "AllBoosterData": [{"prefab": "Thing", "at": [0, 90], "boosters": [["gate", 1], ["gate", 2], ["gate", 3]]}])");
+        "AllObstacle": [{"Prefab": "Obstacles/Box", "at": [5, 70], "obstcleData": {"HP": 1}, "boosterData":
+                         {"prefab": "Boosters/Group", "transformData": {"position": [0, 4, 0]}, "boosters": [["gate", 7]]}}],
+        "AllBoosterData": [{"prefab": "Boosters/Group", "at": [0, 90], "boosters": [["gate", 1], ["gate", 2], ["gate", 3]]}])");
     const GameData data = folder.Load();
     const LevelData& level = *data.LevelProgressData->levelProgessClasses[0].AllLevelData[1];
 
@@ -126,6 +128,9 @@ TEST(DataFiles, ABadLevelNamesItsFileAndField) {
         {R"("AutoKillEnemyThreshhold": 20)", "AutoKillEnemyThreshhold: must be below 0"},
         {R"("OwnCar": {"TransformData": {"scale": [1]}})", "OwnCar.TransformData.scale: must be a list of 3"},
         {R"("AllEnemies": [{"Prefab": "TinBrut"}])", "AllEnemies[0].Prefab: no template named \"TinBrut\""},
+        {R"("AllEnemies": [{"Prefab": "Guns/Pop"}])", "AllEnemies[0].Prefab: \"Guns/Pop\" is the wrong kind"},
+        {R"("AllSagments": [{"preset": "run", "eachSagmentData": {"MaxValue": 100000}}])",
+         "AllSagments[0].eachSagmentData.MaxValue: lies more than 50 to the side"},
         {R"("AllEnemies": [{"preset": "robt"}])", "AllEnemies[0].preset: no preset named \"robt\""},
         {R"("AllEnemies": [{"preset": "gunner", "controllerClass": {"weaponUpgrade": "Upgrade_3"}}])",
          "AllEnemies[0].controllerClass.weaponUpgrade: its weapon has no such step"},
@@ -138,7 +143,7 @@ TEST(DataFiles, ABadLevelNamesItsFileAndField) {
          "AllSagments[0].sagmentDataScriptable: a name cannot"},
         {R"("AllSagments": [{"preset": "run", "eachSagmentData": {"gameModeType": "JoystickMovement"}}])",
          "AllSagments[0].eachSagmentData.BottomValue: must be -23"},
-        {R"("AllBoosterData": [{"prefab": "Thing", "boosterParentData": {"listBooster": [
+        {R"("AllBoosterData": [{"prefab": "Boosters/Group", "boosterParentData": {"listBooster": [
              {"preset": "gate", "transformData": {"position": [-9, 0, 0]}}, {"preset": "gate"},
              {"preset": "gate", "transformData": {"position": [9, 0, 0]}}]}}])",
          "AllBoosterData[0].boosterParentData.listBooster[2].transformData.position: gates stand 9 apart"}};

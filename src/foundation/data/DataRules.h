@@ -1,6 +1,7 @@
 #pragma once
 // What the data must satisfy for the game to be playable. Each check throws a JsonError that names the field at fault.
 
+#include <algorithm>
 #include <map>
 
 #include "foundation/data/GameData.h"
@@ -48,6 +49,12 @@ void CheckSounds(const std::vector<AudioData>& sounds, const JsonPlace& at);
 
 inline void RequireSet(const JsonPlace& at, const auto& value) {
     at.Require(bool(value), "must be set");
+}
+/// A template's name opens with its kind. One of another kind lacks the components that the game will ask it for.
+inline void RequireKind(const JsonPlace& at, const Template& prefab, std::initializer_list<std::string_view> kinds) {
+    RequireSet(at, prefab);
+    if (std::ranges::any_of(kinds, [&](auto kind) { return prefab.name.starts_with(kind); })) return;
+    at.Reject('"' + prefab.name + "\" is the wrong kind of template: try " + std::string(*kinds.begin()));
 }
 inline void RequireSome(const JsonPlace& at, const auto& list) {
     at.Require(!list.empty(), "must not be empty");

@@ -131,9 +131,9 @@ public:
 
     void Read(const JsonField& json, Sprite& sprite) {
         sprite = {FileName(json)};
-        const std::string stem = AssetPath("sprites/" + sprite.name);
-        if (sprite && !FileExists(stem + ".svg") && !FileExists(stem + ".png"))
-            json.Reject(fmt::format("no sprite named \"{}\"", sprite.name));
+        const std::string path = AssetPath("sprites/" + sprite.name + ".svg");
+        if (sprite && !FileExists(path))
+            json.Reject(fmt::format("no sprite named \"{}\": there is no file {}", sprite.name, path));
     }
 
     void Read(const JsonField& json, AudioClip& clip) {

@@ -11,6 +11,8 @@ constexpr size_t kFewestRunningSegments = 3;
 constexpr float kJoystickReach = 23;
 /// Any further back, and the group would start outside that reach.
 constexpr float kEarliestJoystickTrigger = -19;
+/// From the middle of the road, well past its edge. The navigation mesh is baked out to the side walls.
+constexpr float kFarthestSideways = 50;
 
 template <class T, class Check>
 void CheckEach(const std::vector<T>& list, const JsonPlace& at, Check check) {
@@ -26,9 +28,15 @@ bool Runs(const LevelSagmentDataClass& entry) {
     return entry.eachSagmentData.gameModeType == GameModeType::ForwardMovement;
 }
 
+void CheckSideways(float x, const JsonPlace& at) {
+    at.Require(std::abs(x) <= kFarthestSideways, "lies more than 50 to the side of the road");
+}
+
 void CheckSegment(const EachSagmentData& segment, const JsonPlace& at) {
     RequireNegative(at / "startingTrigger", segment.startingTrigger);
     (at / "MaxValue").Require(segment.MaxValue > segment.MinValue, "must be above MinValue");
+    CheckSideways(segment.MinValue, at / "MinValue");
+    CheckSideways(segment.MaxValue, at / "MaxValue");
     if (segment.gameModeType != GameModeType::NoMovement)
         RequirePositive(at / "horizontalSpeed", segment.horizontalSpeed);
     if (segment.gameModeType == GameModeType::ForwardMovement) RequirePositive(at / "m_Speed", segment.m_Speed);
@@ -49,9 +57,9 @@ void CheckOpeningSegment(const EachSagmentData& segment, const JsonPlace& at) {
 }
 
 void CheckRoadSet(const SagmentDataScriptable& road, const JsonPlace& at) {
-    RequireSet(at / "MainObject", road.MainObject);
+    RequireKind(at / "MainObject", road.MainObject, {"Roads/", "Arenas/"});
     CheckEach(road.environmentObjects, at / "environmentObjects",
-              [](const PrefabData& piece, const JsonPlace& here) { RequireSet(here / "prefabRef", piece.prefabRef); });
+              [](const PrefabData& piece, const JsonPlace& here) { RequireKind(here / "prefabRef", piece.prefabRef, {"Scenery/"}); });
 }
 
 void CheckRoad(const std::vector<LevelSagmentDataClass>& road, const JsonPlace& at, const AssetPlaces& places) {
@@ -71,10 +79,11 @@ void CheckOnRoad(const LevelData& level, ObstacleSpawnType spawn, const Transfor
     const bool appears =
         spawn != ObstacleSpawnType::Static || pose.position.z <= kSegmentLength * float(level.AllSagments.size());
     (at / "position").Require(appears, "lies beyond the road, and would never appear");
+    CheckSideways(pose.position.x, at / "position");
 }
 
-void CheckOwnUnit(const PlayerControlData& unit, const JsonPlace& at) {
-    RequireSet(at / "Prefab", unit.Prefab);
+void CheckOwnUnit(const PlayerControlData& unit, std::string_view kind, const JsonPlace& at) {
+    RequireKind(at / "Prefab", unit.Prefab, {kind});
     (at / "controllerClass" / "isEnemy").Require(!unit.controllerClass.isEnemy, "must not be set on an own unit");
 }
 
@@ -91,11 +100,11 @@ void CheckEnemy(const ControllerData& enemy, const JsonPlace& at, const AssetPla
 }
 
 void CheckBoosterGroup(const LevelBoosterData& group, const JsonPlace& at) {
-    RequireSet(at / "prefab", group.prefab);
+    RequireKind(at / "prefab", group.prefab, {"Boosters/Group"});
     const JsonPlace list = at / "boosterParentData" / "listBooster";
     RequireSome(list, group.boosterParentData.listBooster);
     CheckEach(group.boosterParentData.listBooster, list, [](const EachBoosterData& booster, const JsonPlace& here) {
-        RequireSet(here / "prefab", booster.prefab);
+        RequireKind(here / "prefab", booster.prefab, {"Boosters/Gate", "Boosters/PickUp", "Boosters/Prize"});
     });
 }
 
@@ -116,16 +125,16 @@ void CheckGateRow(const LevelBoosterData& row, const JsonPlace& at) {
 }
 
 void CheckEntries(const LevelData& level, const JsonPlace& at, const AssetPlaces& places) {
-    CheckOwnUnit(level.OwnPlayer, at / "OwnPlayer");
-    if (level.OwnCar.Prefab) CheckOwnUnit(level.OwnCar, at / "OwnCar");
+    CheckOwnUnit(level.OwnPlayer, "Heroes/Tavro", at / "OwnPlayer");
+    if (level.OwnCar.Prefab) CheckOwnUnit(level.OwnCar, "Heroes/Zumbit", at / "OwnCar");
 
     CheckEach(level.AllEnemies, places, [&](const PlayerControlData& enemy, const JsonPlace& here) {
-        RequireSet(here / "Prefab", enemy.Prefab);
+        RequireKind(here / "Prefab", enemy.Prefab, {"Robots/", "Bosses/"});
         CheckOnRoad(level, enemy.controllerClass.obstacleType, enemy.TransformData, here / "TransformData");
         CheckEnemy(enemy.controllerClass, here / "controllerClass", places);
     });
     CheckEach(level.AllObstacle, places, [&](const ObstacleControlData& obstacle, const JsonPlace& here) {
-        RequireSet(here / "Prefab", obstacle.Prefab);
+        RequireKind(here / "Prefab", obstacle.Prefab, {"Obstacles/"});
         CheckOnRoad(level, obstacle.obstcleData.obstacleSpawnType, obstacle.TransformData, here / "TransformData");
         RequirePositive(here / "obstcleData" / "HP", obstacle.obstcleData.HP);
         if (obstacle.boosterData.prefab) CheckBoosterGroup(obstacle.boosterData, here / "boosterData");

@@ -69,13 +69,13 @@ void CheckOwnWeapon(const Asset<GunsBehavious>& weapon, const AssetPlaces& place
 
 void CheckWeapon(const Asset<GunsBehavious>& weapon, const AssetPlaces& places) {
     const JsonPlace& at = places.Of(weapon);
-    RequireSet(at / "GunPrefab", weapon->GunPrefab);
+    RequireKind(at / "GunPrefab", weapon->GunPrefab, {"Guns/"});
     RequireSome(at / "UpgradeData", weapon->UpgradeData);
     for (const auto& step : weapon->UpgradeData) CheckGun(step->gunData, places.Of(step) / "gunData");
 
     RequireSome(at / "BullateGunObjects", weapon->BullateGunObjects);
     for (size_t i = 0; i < weapon->BullateGunObjects.size(); ++i) {
-        RequireSet((at / "BullateGunObjects")[i] / "BullatePrefab", weapon->BullateGunObjects[i].BullatePrefab);
+        RequireKind((at / "BullateGunObjects")[i] / "BullatePrefab", weapon->BullateGunObjects[i].BullatePrefab, {"Shots/"});
     }
 }
 
