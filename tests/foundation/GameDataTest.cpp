@@ -61,9 +61,10 @@ struct DataFolder : TemporaryFolder {
 
     GameData Load() const {
         Engine engine;
-        for (const char* name : {"Heroes/Tavro", "Robots/Tin", "Obstacles/Box", "Boosters/Group", "Boosters/Gate", "Guns/Pop", "Shots/Pea", "Roads/lane"}) {
-Use<TemplateLibrary>().Add(name, [](SceneObject&) {});
-}
+        for (const char* name : {"Heroes/Tavro", "Robots/Tin", "Obstacles/Box", "Boosters/Group", "Boosters/Gate",
+                                 "Guns/Pop", "Shots/Pea", "Roads/lane"}) {
+            Use<TemplateLibrary>().Add(name, [](SceneObject&) {});
+        }
         return LoadGameData(Path());
     }
 };

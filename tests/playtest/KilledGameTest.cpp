@@ -18,8 +18,8 @@ constexpr const MyPlayerData& saved = StaticData::playerData;
 
 /// What a win, a purchase or a rescue changes.
 auto Standing() {
-    return std::tuple(saved.LevelNumber.Get(), saved.CurrentModelLevelIndex.Get(), saved.CurrentModelProgressIndex.Get(),
-                      saved.TotalCoins.Get(), saved.AllProgressData.Get());
+    return std::tuple(saved.LevelNumber.Get(), saved.CurrentModelLevelIndex.Get(),
+                      saved.CurrentModelProgressIndex.Get(), saved.TotalCoins.Get(), saved.AllProgressData.Get());
 }
 
 /// Dies at the end of the first frame that changes the standing: the moment at which any part of the change that was
@@ -80,7 +80,8 @@ TEST(KilledGameDeathTest, KeepsEveryWinPurchaseAndRescueWhole) {
         ASSERT_EXIT(PlayUntilKilled(options), KilledBySignal(SIGKILL), "");
 
         Driver driver(options);
-        driver.WaitUntil([] { return DDOLData::instance && !DDOLData::instance->AllLevelData.empty(); }, 10, "the data");
+        driver.WaitUntil([] { return DDOLData::instance && !DDOLData::instance->AllLevelData.empty(); }, 10,
+                         "the data");
         ASSERT_EQ(AuditLedger(), kills);
         hasRescued = saved.CurrentModelLevelIndex > 0;
         hasLevelledUp = DDOLData::instance->ProgressOf(0).CurrentLevelIndex > 0;

@@ -58,8 +58,9 @@ void CheckOpeningSegment(const EachSagmentData& segment, const JsonPlace& at) {
 
 void CheckRoadSet(const SagmentDataScriptable& road, const JsonPlace& at) {
     RequireKind(at / "MainObject", road.MainObject, {"Roads/", "Arenas/"});
-    CheckEach(road.environmentObjects, at / "environmentObjects",
-              [](const PrefabData& piece, const JsonPlace& here) { RequireKind(here / "prefabRef", piece.prefabRef, {"Scenery/"}); });
+    CheckEach(road.environmentObjects, at / "environmentObjects", [](const PrefabData& piece, const JsonPlace& here) {
+        RequireKind(here / "prefabRef", piece.prefabRef, {"Scenery/"});
+    });
 }
 
 void CheckRoad(const std::vector<LevelSagmentDataClass>& road, const JsonPlace& at, const AssetPlaces& places) {

@@ -75,7 +75,8 @@ void CheckWeapon(const Asset<GunsBehavious>& weapon, const AssetPlaces& places) 
 
     RequireSome(at / "BullateGunObjects", weapon->BullateGunObjects);
     for (size_t i = 0; i < weapon->BullateGunObjects.size(); ++i) {
-        RequireKind((at / "BullateGunObjects")[i] / "BullatePrefab", weapon->BullateGunObjects[i].BullatePrefab, {"Shots/"});
+        RequireKind((at / "BullateGunObjects")[i] / "BullatePrefab", weapon->BullateGunObjects[i].BullatePrefab,
+                    {"Shots/"});
     }
 }
 
