@@ -4,6 +4,7 @@
 #include "content/screens/Cast.h"
 #include "content/screens/ScreenPieces.h"
 #include "platform/effects/OneShotEffect.h"
+#include "platform/ui/Shine.h"
 #include "screens/dashboard/DashboardConfig.h"
 #include "screens/dashboard/DashboardUI.h"
 #include "screens/dashboard/FilIconImageAnim.h"
@@ -34,6 +35,8 @@ void AddProgress(SceneObject& page, DashboardUI& dashboard) {
     const kit::Bar bar = kit::ProgressBar(dashboard.ProgressCanvas, "yellow", {-10, 0}, 640);
     dashboard.ModelProgressSlider = bar.slider;
     dashboard.ProgressText = bar.text;
+    bar.text.GetRect().SetAnchoredY(50); // Clear of the marks.
+    bar.text.fontSize = 52;
     dashboard.CutLineParent = bar.marks;
     dashboard.CutLinePrefab = kit::kBarMark;
     kit::Icon(dashboard.ProgressCanvas, "icons/ticket", {-365, 2}, 120);
@@ -52,6 +55,7 @@ void BuildHomePage(SceneObject& page, DashboardUI& dashboard, DashboardConfig& t
 
     Button& battle =
         kit::TextButton(page, "Battle", {"yellow", "icons/battle"}, {0, -605}, [&tabs] { tabs.OnClickBattle(); });
+    battle.Object().Add<Shine>().pauseSeconds = 2.5f;
     dashboard.BattleButtonCanvas = kit::Sorted(battle, kit::depth::kHomePage);
     dashboard.BattleHandPos = kit::Group(page, "BattleHand", {200, -625});
 }
@@ -63,8 +67,10 @@ void AddRescueScreen(DashboardUI& dashboard) {
 
     auto& overlay = kit::Sheet(screen, "Overlay").Add<CanvasGroup>();
     dashboard.LevelCompletedScreenOverlay = overlay;
-    kit::Tappable(kit::Shade(overlay, 0.96f), "RescueContinue", [&dashboard] { dashboard.LevelCompleteClick(); });
-    kit::Rays(overlay, {0, 100}, 1500, Rgb(0xFFD86B, 0.55f));
+    Image& sky = kit::Backdrop(overlay, "pictures/background_quiet");
+    sky.takesHits = true;
+    kit::Tappable(sky, "RescueContinue", [&dashboard] { dashboard.LevelCompleteClick(); });
+    kit::Rays(overlay, {0, 100}, 1500, kWhite);
     dashboard.LevelCompletedModelName = kit::Label(overlay, "", {0, 690}, 120, 960);
     dashboard.LevelCompletedModelName->color = kit::kGold;
 

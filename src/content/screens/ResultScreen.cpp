@@ -15,7 +15,7 @@ constexpr float kButtonY = -790;
 
 void AddGlowAndStars(Canvas& screen, WinLossScreenUI& result) {
     result.GlowAnim = kit::Icon(screen, "ui/rays", {0, 110}, 1000);
-    result.GlowAnim->color = Rgb(0xFFE9A8, 0.5f);
+    result.GlowAnim->color = Rgb(0xA8D8FF, 0.75f);
     const Vec3 placesAndSizes[] = {{-370, 330, 100}, {385, 290, 120},  {-430, 60, 70},
                                    {420, 10, 80},    {-330, -130, 60}, {270, 420, 56}};
     for (const Vec3& star : placesAndSizes) {
@@ -112,7 +112,9 @@ void AddResultScreen(SceneObject& scene) {
     result.WinLossScreenCanvas = screen;
     result.rewardSprite = CardIcons();
 
-    result.Pattern = kit::Shade(screen, 0.88f);
+    result.Pattern = kit::Backdrop(screen, "pictures/background_quiet");
+    result.Pattern->color = Rgb(0x8C84C8);
+    result.Pattern->takesHits = true;
     AddGlowAndStars(screen, result);
     result.CharacterAnim = AddCharacter(screen);
     AddWinPanel(screen, result);

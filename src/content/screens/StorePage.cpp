@@ -12,17 +12,18 @@ namespace TavroZumbit {
 namespace {
 
 void AddOffer(SceneObject& shelf, StoreUIManager& store) {
-    Image& tile = kit::Picture(shelf, "ui/panel_cream", {0, 30}, {940, 1080});
+    Image& tile = kit::Picture(shelf, "ui/panel_cream", {0, -50}, {940, 1180});
     store.RewardAdForCoin_Object = tile.Object();
-    Image& well = kit::Picture(tile, "ui/well_navy", {0, 200}, {820, 560});
-    kit::Rays(well, {}, 540, Rgb(0xFFD86B, 0.7f));
-    kit::Icon(well, "icons/coin_pile", {-250, -140}, 240);
-    kit::Icon(well, "icons/coin_pile", {260, -150}, 210);
-    kit::Panel(well, "icons/chest", {0, -10}, {468, 416}).Object().Add<DashboardImageClickAnim>();
+    Image& well = kit::Picture(tile, "ui/card_violet", {0, 205}, {820, 660});
+    kit::Rays(well, {0, 55}, 520, Rgb(0xFFF3C8));
+    kit::Icon(well, "icons/coin_pile", {-255, -85}, 240);
+    kit::Icon(well, "icons/coin_pile", {265, -95}, 210);
+    kit::Panel(well, "icons/chest", {0, 50}, {468, 416}).Object().Add<DashboardImageClickAnim>();
 
-    store.RewardAdForCoin_Text = kit::Paragraph(tile, "", {0, -180}, {820, 180});
+    kit::Label(well, "Free coins", {0, -254}, 64, 700);
+    store.RewardAdForCoin_Text = kit::Paragraph(tile, "", {0, -230}, {820, 180});
     store.RewardAdForCoin_Text->fontSize = 68;
-    Button& watch = kit::TextButton(tile, "Watch", {"green", "icons/video"}, {0, -385}, {});
+    Button& watch = kit::TextButton(tile, "Watch", {"green", "icons/video"}, {0, -430}, {});
     watch.Object().Get<BtnAnimation>().IgnoreConditions = true; // It has a punch of its own, on release.
     watch.onClick.Add(store, [&store, &watch] {
         PlayClickSound();
@@ -34,7 +35,7 @@ void AddOffer(SceneObject& shelf, StoreUIManager& store) {
 } // namespace
 
 void BuildStorePage(SceneObject& page, DashboardUI& dashboard) {
-    constexpr float kDebugPanelRoom = 420;
+    constexpr float kDebugPanelRoom = 400;
     SceneObject& shelf = kit::Group(page, "Shelf");
     page.Add<Graphic>();
     auto& swipe = page.Add<MapSwipeController>();
@@ -43,7 +44,7 @@ void BuildStorePage(SceneObject& page, DashboardUI& dashboard) {
     kit::Heading(shelf, "Store", {0, 680}, 620, "ui/ribbon_yellow");
     AddOffer(shelf, page.Add<StoreUIManager>());
     if (Use<GameOptions>().debug) {
-        AddDebugPanel(shelf, {0, -770});
+        AddDebugPanel(shelf, {0, -870});
         swipe.maxY = kDebugPanelRoom;
     }
 

@@ -12,7 +12,7 @@ void AddToasts(SceneObject& scene) {
 }
 
 void BuildToast(SceneObject& root) {
-    UiRect::Of(root).SetAnchoredY(-60);
+    UiRect::Of(root).SetAnchoredY(170);
     root.Add<CanvasGroup>().alpha = 0;
     kit::Label(kit::Picture(root, "ui/button_red", {}, {900, 150}), "", {0, 10}, 56, 820);
 }

@@ -23,11 +23,11 @@ SceneObject& AddDialogBox(Canvas& screen, FTUE_Manager& tutorial) {
 void AddDialog(Canvas& screen, FTUE_Manager& tutorial) {
     SceneObject& box = AddDialogBox(screen, tutorial);
     tutorial.Tooltip = kit::Picture(box, "ui/bubble", {}, {1000, 300}).Object();
-    tutorial.Tooltip_Text = kit::Paragraph(tutorial.Tooltip, "", {150, 8}, {620, 230});
+    tutorial.Tooltip_Text = kit::Paragraph(tutorial.Tooltip, "", {165, 8}, {590, 230});
     tutorial.TavroImage = kit::Icon(box, "pictures/tavro_guide", {-325, 52}, 350).Object();
 
-    tutorial.RemoteImage = kit::Picture(box, "pictures/tutorial_pickup", {0, 820}, {950, 700});
-    kit::Icon(tutorial.RemoteImage, "pictures/robot", {-330, -800}, 250);
+    tutorial.RemoteImage = kit::Picture(box, "pictures/tutorial_pickup", {0, 700}, {950, 700});
+    kit::Icon(tutorial.RemoteImage, "pictures/car1_1", {-325, -672}, 310); // Zumbit gives these tips.
     tutorial.RemoteSprite = {{"pictures/tutorial_pickup"}, {"pictures/tutorial_gates"}};
 
     UiRect& arrow = kit::Icon(tutorial.Tooltip, "ui/arrow_right", {440, -140}, 100).GetRect();

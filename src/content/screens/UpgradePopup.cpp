@@ -7,13 +7,13 @@ namespace TavroZumbit {
 namespace {
 
 void AddShowcase(const Image& panel, UpgradeUI& upgrade) {
-    Image& well = kit::Picture(panel, "ui/well_navy", {0, 245}, {830, 720});
-    upgrade.TavroBackGlow = kit::Rays(well, {0, 40}, 620, Rgb(0x7FB6FF, 0.7f)).Object();
-    upgrade.CarRingImage = kit::Picture(well, "ui/podium", {0, -140}, {600, 212}).Object();
-    upgrade.WeaponImage = kit::Icon(well, "pictures/tavro_1", {0, 76}, 510);
+    Image& well = kit::Picture(panel, "ui/card_blue", {0, 245}, {830, 720});
+    upgrade.TavroBackGlow = kit::Rays(well, {0, 60}, 570, Color(1, 1, 1, 0.7f)).Object();
+    upgrade.CarRingImage = kit::Picture(well, "ui/podium", {0, -122}, {600, 212}).Object();
+    upgrade.WeaponImage = kit::Icon(well, "pictures/tavro_1", {0, 90}, 490);
     upgrade.UpgradeLevel = kit::LevelBadge(well, {-325, 265}, 128);
 
-    const kit::Bar cards = kit::ProgressBar(well, "green", {30, -300}, 420);
+    const kit::Bar cards = kit::ProgressBar(well, "green", {30, -284}, 420);
     upgrade.CardProgressBg = cards.track.Object();
     upgrade.CardProgressSlider = cards.slider;
     upgrade.CardProgressText = cards.text;
@@ -23,8 +23,10 @@ void AddShowcase(const Image& panel, UpgradeUI& upgrade) {
 }
 
 void AddStepBar(const Image& panel, UpgradeUI& upgrade) {
-    const kit::Bar steps = kit::ProgressBar(panel, "blue", {35, -178}, 750);
-    kit::Icon(steps.track, "icons/upgrade", {-400, 4}, 104);
+    const kit::Bar steps = kit::ProgressBar(panel, "blue", {-25, -178}, 630);
+    kit::Icon(steps.track, "icons/upgrade", {-340, 4}, 104);
+    steps.text.GetRect().SetAnchoredPosition({382, 2}); // Clear of the marks.
+    steps.text.fontSize = 56;
     upgrade.UpgradeProgressBg = steps.track.Object();
     upgrade.UpgradeProgressImage = steps.fill;
     upgrade.UpgradeProgress_Text = steps.text;
