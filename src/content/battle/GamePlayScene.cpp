@@ -19,13 +19,16 @@ namespace TavroZumbit {
 namespace {
 
 /// Where the camera settles behind running heroes. The first level's intro leaves it there.
-const Vec3 kOpeningCameraPosition{0, 21, -26};
-const Vec3 kOpeningCameraAngles{22, 0, 0};
+const Vec3 kOpeningCameraPosition{0, 26.5f, -36};
+const Vec3 kOpeningCameraAngles{20.5f, 0, 0};
+/// A long lens from well back, which keeps distant robots and gates large beside the heroes.
+constexpr float kFieldOfView = 46;
 
 void AddCameras(SceneObject& scene, GamePlayManager& level) {
     // The older of the two is the main camera.
     SceneObject& play = pieces::Point(scene, "PlayCamera", kOpeningCameraPosition);
     level.m_Camera = play.SetLocalRotation(Euler(kOpeningCameraAngles)).Add<Camera>();
+    level.m_Camera->fieldOfView = kFieldOfView;
     play.Add<CameraShake>();
     level.ui_camera = scene.AddChild("UiCamera").Add<Camera>();
     level.ui_camera->orthographic = true;
