@@ -1,7 +1,8 @@
-// The pager, the settings and their links, and the car choice that follows the battle button.
+// The pager, the settings and their links, the debug panel, and the car choice that follows the battle button.
 
 #include "battle/units/CarController.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/input/Input.h"
 #include "screens/Game.h"
 
 namespace testing {
@@ -54,6 +55,24 @@ TEST(SettingsDialog, TheMailsSubjectCannotAddFieldsToItsLink) {
                 ElementsAre("mailto:" + StaticData::Mail() +
                             "?subject=tavro%20and%20Zumbit%20Feedback%20Android%20Application%20Version%3A%20" +
                             Use<Device>().AppVersion() + "%20User%20Device%20ID%20%3A-%20a%26cc%3Db&body="));
+}
+
+TEST(DebugPanel, HandsOutCoinsAndCardsAndTakesOnlyAWholeLevelNumber) {
+    Game game({}, {.game = {.debug = true}});
+    game.Tap("StoreTab");
+    AwaitDashboard(game);
+    game.Drag(kAnywhere, kAnywhere + Vec2(0, 600), 0.3f);
+    game.Tap("+1000 Coins");
+    game.Tap("+5 Cards");
+    EXPECT_EQ(saved.TotalCoins.Get(), 1000);
+    EXPECT_EQ(ProgressOf(0).TotalCard, 5);
+
+    for (const char* typed : {"5", "7x"}) {
+        game.Tap("DebugLevel");
+        Use<Input>().FeedText(typed);
+        game.Tap("Set Level");
+        EXPECT_EQ(saved.LevelNumber.Get(), 4) << typed;
+    }
 }
 
 TEST(CarChoice, AnUnlockedCarReplacesTheLevelsOwnAndPlayWaitsForTheButton) {
