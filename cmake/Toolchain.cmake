@@ -34,6 +34,8 @@ if(TAVRO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak-check OBJECT ${PROJECT_SOURCE_DIR}/tools/LeakCheck.cpp)
+    link_libraries(leak-check)
 endif()
 
 # Sets `result` to every .cpp file below the given folders.
