@@ -134,7 +134,7 @@ Model GoldMine(const Props& p) {
               {p.amethyst, 18.5f, -16},
               {p.aquamarine, 19, 18, 1.3f},
               {p.hoodoo, 21, -34},
-              {p.supplies, 19.5f, 34},
+              {p.windPump, 21.5f, 34},
               {p.arch, -27, 24, 1, 15},
               {p.wagon, -21.5f, -22, 1, 45},
               {p.aquamarine, -18.5f, -2},
@@ -149,7 +149,7 @@ Model Railhead(const Props& p) {
               {p.store, -23, 38},
               {p.signpost, -18, -40},
               {p.arch, 27, -20, 1, 15},
-              {p.supplies, 19, 6},
+              {p.windPump, 21, 6},
               {p.hoodoo, 21, 28, 1.1f}});
     return Planted(side, p, "scenery_canyon_c");
 }
@@ -181,18 +181,18 @@ Mesh FarButtes(float height, unsigned seed) {
 }
 
 Model Backdrop() {
-    const Vec3 sun{0, 21, 0};
+    const Vec3 sun{0, 16, 0};
     Skyline skyline(kFog);
-    skyline.Add(Disc(19, 40).Gradient(Hex(0xFFC88E), Hex(0xEEA8A0)).Move(sun));
-    skyline.Add(Disc(14, 40).Gradient(Hex(0xFFD880), Hex(0xFFF7C8)).Move(sun));
+    skyline.Add(Disc(17, 40).Gradient(Hex(0xFFC88E), Hex(0xEEA8A0)).Move(sun));
+    skyline.Add(Disc(12.5f, 40).Gradient(Hex(0xFFD880), Hex(0xFFF7C8)).Move(sun));
     const Vec3 clouds[] = {{-130, 41, 1.6f}, {-55, 44, 1.4f}, {-20, 35, 0.8f},
                            {24, 41, 1},      {66, 46, 1.3f},  {135, 40, 1.7f}};
     Mesh sky;
     for (Vec3 cloud : clouds)
         sky += Cloud(Hex(0xF58C9C), Hex(0xFFD9A4)).Scale({cloud.z, 0.45f, 1}).Move({cloud.x, cloud.y, 0});
     skyline.Add(sky);
-    skyline.AddFading(FarButtes(32, 1), Hex(0xD9808E), 28);
-    skyline.AddHills(13, 70, Hex(0xEC9484));
+    skyline.AddFading(FarButtes(28, 1), Hex(0xD9808E), 25);
+    skyline.AddHills(11, 70, Hex(0xEC9484));
     skyline.AddFading(FarButtes(21, 2), Hex(0xD6787A), 20);
     return skyline.Finish("backdrop_canyon");
 }

@@ -176,12 +176,11 @@ Mesh WaterTower() {
            Tube({{0, 9.2f, 2.8f}, {0, 8.9f, 4.6f}, {0, 7.6f, 5}}, {0.4f}, 5).Paint(kTin);
 }
 
-Mesh WindPump() {
+Contraption WindPump() {
     const Mesh blade = Polygon({{-0.2f, 0.7f}, {0.2f, 0.7f}, {0.75f, 3.5f}, {-0.75f, 3.5f}});
     const Mesh fan = (blade.Paint(kCream) + blade.Paint(kRed).Rotate({0, 0, 30})).Around(6, kForward) +
                      Disc(0.85f, 8).Paint(kIron).Move({0, 0, 0.05f});
-    return Trestle(1.9f, 0.3f, 13, 0.24f) + fan.Move({0, 13, 0.9f}) +
-           Barrel(1.3f, 1.8f, kTin, kIron).Move({2.4f, 0, 2.4f});
+    return {Trestle(1.9f, 0.3f, 13, 0.24f) + Barrel(1.3f, 1.8f, kTin, kIron).Move({2.4f, 0, 2.4f}), {Turning(fan, {0, 13, 0.9f}, kForward, 6)}};
 }
 
 Mesh Saloon(Color color) {

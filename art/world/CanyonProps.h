@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "world/Contraption.h"
 
 /// What stands in the canyon. Fronts face +z.
 namespace art::world::canyon {
@@ -24,7 +24,7 @@ Mesh Agave(Color color);
 
 Mesh CoveredWagon();
 Mesh WaterTower();
-Mesh WindPump();
+Contraption WindPump();
 Mesh Saloon(Color color);
 /// A tunnel into a rock, with rails and a loaded cart before it.
 Mesh Mine();

@@ -213,17 +213,17 @@ Mesh FarTrees() {
 
 Model Backdrop() {
     Skyline skyline(kFog);
-    const Vec3 clouds[] = {{-150, 40, 1.2f}, {-100, 33, 0.9f}, {-52, 39, 1.1f}, {-24, 47, 0.5f},
-                           {44, 29, 0.85f},  {68, 43, 0.9f},   {125, 36, 1.2f}};
+    const Vec3 clouds[] = {{-150, 40, 1.2f}, {-100, 33, 0.9f}, {-52, 22, 1.0f}, {-24, 47, 0.5f},
+                           {48, 20, 0.85f},  {68, 43, 0.9f},   {125, 36, 1.2f}};
     Mesh sky;
     for (Vec3 cloud : clouds) sky += Cloud(kWhite, Hex(0xDCF0FF)).Scale(cloud.z).Move({cloud.x, cloud.y, 0});
-    skyline.Add(Rainbow().Move({14, 8, 0}));
+    skyline.Add(Rainbow().Scale(0.8f).Move({2, 0, 0}));
     skyline.Add(sky);
-    skyline.AddHills(23, 105, Hex(0x8CCCE4));
-    skyline.AddFading(FarFair().Scale(0.92f).Move({12, 0, 0}), Hex(0x7CAEE2), 16);
-    skyline.AddHills(15, 80, Hex(0x8FD6B4));
-    skyline.AddFading(FarTrees(), Hex(0x78C8A8), 13);
-    skyline.AddHills(9.5f, 55, Hex(0xA9E2B4));
+    skyline.AddHills(16, 105, Hex(0x8CCCE4));
+    skyline.AddFading(FarFair().Scale(0.68f).Move({6, 0, 0}), Hex(0x7CAEE2), 12);
+    skyline.AddHills(11, 80, Hex(0x8FD6B4));
+    skyline.AddFading(FarTrees().Scale({1, 0.8f, 1}), Hex(0x78C8A8), 10);
+    skyline.AddHills(7.5f, 55, Hex(0xA9E2B4));
     return skyline.Finish("backdrop_meadow");
 }
 

@@ -64,22 +64,23 @@ Mesh BigTop() {
            StarSign(2).Move({0, 7.4f, 10.6f});
 }
 
-Mesh BigWheel() {
+Contraption BigWheel() {
     constexpr int kCabins = 10;
     constexpr float kRadius = 10.5f;
     const Vec3 hub{0, 14.5f, 0};
-    Mesh wheel = Torus(kRadius, 0.42f, 20, 3).Aim(kForward).Paint(kCherry) +
+    const Mesh wheel = Torus(kRadius, 0.42f, 20, 3).Aim(kForward).Paint(kCherry) +
                  Ring(5.6f, 6.3f, 20).Move({0, 0, 0.25f}).Paint(kYellow) +
                  Rod({0, 0, 0}, {kRadius, 0, 0}, 0.24f, 3).Around(kCabins, kForward).Paint(kCream) +
                  Disc(2.3f, 12).Paint(kCherry).Move({0, 0, 1.5f}) + StarSign(2).Move({0, 0, 1.6f});
-    for (int i = 0; i < kCabins; ++i) {
-        wheel += Cabin(Festive(i)).Move({OnCircle(static_cast<float>(i) / kCabins) * kRadius, 1});
-    }
     const Mesh legs = FrontAndBack(Rod({5.5f, 0, 2.6f}, hub + kForward, 0.5f, 4).Mirrored()).Paint(kSky);
-    return wheel.Move(hub) + legs + Block({13, 0.9f, 7}).Coat(kCream);
+    Contraption ride{legs + Block({13, 0.9f, 7}).Coat(kCream), {Turning(wheel, hub, kForward, 1)}};
+    for (int i = 0; i < kCabins; ++i) {
+        ride.parts.push_back(Riding(Cabin(Festive(i)), hub, {OnCircle(static_cast<float>(i) / kCabins) * kRadius, 1}, 1));
+    }
+    return ride;
 }
 
-Mesh Carousel() {
+Contraption Carousel() {
     constexpr int kHorses = 6;
     Mesh carousel = BandedLathe({{5.8f, 0, kPlum}, {5.6f, 0.9f, kPlum}, {1.4f, 0.9f, kCream}}, 16) +
                     Lathe({{1.4f, 0.9f}, {1.4f, 7}}, 8).Stripes(kYellow, kCherry, 8) +
@@ -88,7 +89,7 @@ Mesh Carousel() {
         const Mesh ride = Post(0.14f, 7.2f, 3).Paint(kGold) + Horse(Festive(i + 2)).Move({0, 2.4f + i % 2, 0});
         carousel += ride.Move({0, 0, 4.5f}).Rotate({0, 360.0f * i / kHorses, 0});
     }
-    return carousel;
+    return {{}, {Turning(carousel, {}, kUp, 3)}};
 }
 
 Mesh HelterSkelter() {
@@ -133,11 +134,11 @@ Mesh Caravan(Color color) {
            Block({2, 0.9f, 1.2f}).Paint(kWood).Move({0, 0, 3.6f});
 }
 
-Mesh HotAirBalloon(Color color) {
+Contraption HotAirBalloon(Color color) {
     const Mesh envelope = Lathe({{0.9f, 2.6f}, {3.3f, 5.6f}, {4, 8}, {3.3f, 10.3f}, {1.8f, 11.5f}, {0, 11.9f}}, 12);
     const Mesh basket = Lathe({{0.7f, 0}, {1, 1.3f}, {0, 1.3f}}, 6).Paint(kWood) +
                         Rod({0.8f, 1.3f, 0}, {0.9f, 2.7f, 0}, 0.08f, 3).Mirrored().Paint(kLeather);
-    return (envelope.Stripes(color, kCream, 12) + basket).Move({0, 14, 0});
+    return {{}, {Floating((envelope.Stripes(color, kCream, 12) + basket).Move({0, 11, 0}))}};
 }
 
 Mesh Balloons(int firstColor) {

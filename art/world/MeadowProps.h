@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "world/Contraption.h"
 
 /// What stands in the fairground meadow. Fronts face +z.
 namespace art::world::meadow {
@@ -15,13 +15,13 @@ Color Festive(int index);
 
 Mesh Tent(Color color);
 Mesh BigTop();
-Mesh BigWheel();
-Mesh Carousel();
+Contraption BigWheel();
+Contraption Carousel();
 Mesh HelterSkelter();
 Mesh Stall(Color color);
 Mesh IceCreamKiosk();
 Mesh Caravan(Color color);
-Mesh HotAirBalloon(Color color);
+Contraption HotAirBalloon(Color color);
 Mesh Balloons(int firstColor);
 
 /// A rope of little flags, each turned to face along z whichever way the rope runs.

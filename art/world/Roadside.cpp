@@ -12,6 +12,7 @@ namespace {
 constexpr float kShadowLift = 0.09f;
 /// Above this, crowns and roofs may overhang their neighbours, and hide what stands behind them.
 constexpr float kHeadroom = 5;
+constexpr Occlusion kCreases{.reach = 2.2f, .strength = 0.36f};
 
 /// A rounded outline of the prop as the sun projects it: its furthest point in each of a few directions.
 Mesh CastShadow(const Mesh& mesh, float solidHeight, Vec3 sun) {
@@ -47,11 +48,12 @@ Mesh SeenFromRoad(const Mesh& mesh) {
     });
 }
 
-Prop::Prop(const Mesh& shape, float solidHeight)
-    : mesh(shape.Occluded({.reach = 2.2f, .strength = 0.36f})),
-      solidHeight(solidHeight),
-      height(shape.Extent().high.y) {
-    const auto [low, high] = shape.Cut({0, kHeadroom, 0}, kUp).Extent();
+Prop::Prop(const Mesh& shape, float solidHeight) : Prop(Contraption{shape}, solidHeight) {}
+
+Prop::Prop(const Contraption& shape, float solidHeight)
+    : mesh(shape.frame.Occluded(kCreases)), parts(shape.parts), solidHeight(solidHeight), height(shape.Whole().Extent().high.y) {
+    for (MovingPart& part : parts) part.mesh = part.mesh.Occluded({kCreases.reach, kCreases.strength, false});
+    const auto [low, high] = shape.Whole().Cut({0, kHeadroom, 0}, kUp).Extent();
     radius = std::max(0.0f, (high.x - low.x) / 4 + (high.z - low.z) / 4);
 }
 
@@ -86,17 +88,27 @@ void Roadside::Scatter(const std::vector<const Prop*>& props, int count, float n
 Model Roadside::Finish(std::string name) const {
     Model model(std::move(name));
     for (size_t i = 0; i < stretches.size(); ++i) model.AddMesh("Stretch" + std::to_string(i), stretches[i]);
+
+    std::vector<int> nodes;
+    for (const MovingPart& part : parts) nodes.push_back(model.AddMesh("Moving" + std::to_string(nodes.size()), part.mesh, part.pivot));
+    model.AddClip("idle", kSceneryLoopSeconds, [&](Pose& pose, float phase) {
+        for (size_t i = 0; i < parts.size(); ++i) pose.nodes[nodes[i]] = parts[i].poseAt(phase);
+    });
     return model;
 }
 
 void Roadside::Place(const Spot& spot) {
     const float side = std::copysign(1.0f, spot.x);
-    const Mesh placed =
-        spot.prop.mesh.Scale(spot.scale).Rotate({0, 180 + side * spot.turn, 0}).Move({spot.x, 0, spot.z});
-    const Mesh shadow = CastShadow(placed, spot.prop.solidHeight * spot.scale, shade.sunDirection);
+    const Vec3 degrees{0, 180 + side * spot.turn, 0};
+    const Vec3 position{spot.x, 0, spot.z};
+    Contraption placed{spot.prop.mesh.Scale(spot.scale).Rotate(degrees).Move(position)};
+    for (const MovingPart& part : spot.prop.parts) placed.parts.push_back(part.Placed(spot.scale, degrees, position));
+    parts.insert(parts.end(), placed.parts.begin(), placed.parts.end());
+
+    const Mesh shadow = CastShadow(placed.Whole(), spot.prop.solidHeight * spot.scale, shade.sunDirection);
     const float stretch = (spot.z + kSegmentEnd) / kSegmentLength * stretches.size();
     stretches[static_cast<size_t>(std::clamp(stretch, 0.0f, stretches.size() - 1.0f))] +=
-        SeenFromRoad(placed) + shadow.Cut({side * kKerbEdge, 0, 0}, {-side, 0, 0}).Paint(shade.color);
+        SeenFromRoad(placed.frame) + shadow.Cut({side * kKerbEdge, 0, 0}, {-side, 0, 0}).Paint(shade.color);
     taken.push_back({{spot.x, spot.z}, spot.prop.radius * spot.scale});
 }
 

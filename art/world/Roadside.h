@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/Kit.h"
+#include "world/Contraption.h"
 #include "world/Dice.h"
 
 namespace art::world {
@@ -21,8 +21,10 @@ Mesh SeenFromRoad(const Mesh& mesh);
 struct Prop {
     /// Only what is below `solidHeight` casts a shadow: above it the prop is too airy to.
     Prop(const Mesh& shape, float solidHeight = INFINITY);
+    Prop(const Contraption& shape, float solidHeight = INFINITY);
 
-    Mesh mesh;
+    Mesh mesh; ///< What stands still.
+    std::vector<MovingPart> parts;
     float solidHeight;
     float height;
     float radius; ///< Of the ground that it takes up.
@@ -51,7 +53,8 @@ public:
     /// Spreads up to `count` props along each side, between two distances from the road's middle, where there is room.
     void Scatter(const std::vector<const Prop*>& props, int count, float nearest, float furthest);
 
-    /// With a mesh node for each stretch of the segment, so that what is out of view can be skipped.
+    /// With a mesh node for each stretch of the segment, so that what is out of view can be skipped, and one for
+    /// each moving part. Its clip "idle" moves those.
     Model Finish(std::string name) const;
 
 private:
@@ -68,6 +71,7 @@ private:
     std::vector<Plot> taken;
     std::vector<Plot> views; ///< The ground before the landmarks, where nothing tall may hide them.
     std::array<Mesh, 4> stretches;
+    std::vector<MovingPart> parts;
 };
 
 } // namespace art::world

@@ -8,17 +8,19 @@ namespace art::world {
 namespace {
 
 constexpr float kFurthestLayer = 238;
+/// World units for each unit that the layers are drawn in.
+constexpr float kScale = 0.68f;
 constexpr float kLayerGap = 0.6f;
 /// Below this everything is the colour of the fog.
 constexpr float kFogHeight = 1;
 /// The skirt that hides the end of the land reaches this far down.
-constexpr float kSkirtDepth = 60;
+constexpr float kSkirtDepth = 90;
 
 } // namespace
 
 void Skyline::Add(const Mesh& shapes) {
     // Each layer goes before the last, so that the nearest is drawn first.
-    layers = shapes.Scale({1, 1, -1}).Move({0, 0, kFurthestLayer - kLayerGap * layerCount++}).Glow() + layers;
+    layers = shapes.Scale({kScale, kScale, -1}).Move({0, 0, kFurthestLayer - kLayerGap * layerCount++}).Glow() + layers;
 }
 
 void Skyline::AddFading(const Mesh& shapes, Color color, float clearHeight) {

@@ -7,11 +7,12 @@
 namespace art::world {
 
 /// A place's backdrop: flat self-lit layers, added from the furthest to the nearest, that rise out of the fog.
-/// Shapes are drawn in the xy plane. The play camera sees about x -75 to 75 and y 0 to 53 of it.
+/// Shapes are drawn in the xy plane. The play camera sees about x -80 to 80 and y 0 to 50 of it,
+/// and the progress bar covers what is above y 29.
 class Skyline {
 public:
     /// Half the width to fill.
-    static constexpr float kReach = 190;
+    static constexpr float kReach = 230;
 
     explicit Skyline(Color fog) : fog(fog) {}
 

@@ -113,7 +113,7 @@ Model Arena() {
 }
 
 /// Shadows are painted flat, so only the foot of a building casts one: more would blot out the lamplight.
-Prop Building(const Mesh& shape) {
+Prop Building(const auto& shape) {
     return {shape, 1.5f};
 }
 
@@ -152,7 +152,7 @@ Model Foundry(const Props& p) {
 
 Model StargazersRow(const Props& p) {
     Roadside side(kShade, 23);
-    side.Put({{p.observatory, -23, -18}, {p.clockTower, 23, 24}, {p.fountain, 21, 4}, {p.turret, -21.5f, 30}});
+    side.Put({{p.observatory, -23, -18}, {p.clockTower, 23, 24}, {p.fountain, 21, 4}, {p.gears, -23.5f, 30, 1.25f, 20}});
     return Built(side, p, "scenery_town_c");
 }
 
@@ -167,7 +167,7 @@ Mesh Stars() {
     Mesh stars;
     for (float x = -Skyline::kReach; x < Skyline::kReach; x += 4) {
         const Mesh star = Polygon(Star(4, 1, 0.35f)).Scale(dice.Between(0.35f, 1));
-        stars += star.Move({x, dice.Between(30, 62), 0});
+        stars += star.Move({x, dice.Between(24, 70), 0});
     }
     return stars.Paint(Hex(0xFFF4D0));
 }
@@ -179,7 +179,9 @@ void AddRoofs(Skyline& skyline, float height, Color color, unsigned seed) {
     Mesh windows;
     for (float x = -Skyline::kReach; x < Skyline::kReach; x += dice.Between(6, 10)) {
         const float half = dice.Between(2.5f, 4.5f);
-        const float eaves = height * dice.Between(0.65f, 1.1f);
+        // The roofs dip above the road, where the moon rises.
+        const float dip = glm::mix(0.45f, 1.0f, glm::smoothstep(10.0f, 45.0f, std::abs(x)));
+        const float eaves = height * dip * dice.Between(0.65f, 1.1f);
         roofs += Polygon(Symmetric({{0, 0}, {half, 0}, {half, eaves}, {half + 0.7f, eaves}, {0, eaves + 20 / half}}))
                      .Move({x, 0, 0});
         for (const float drop : {2.0f, 5.0f})
@@ -190,7 +192,7 @@ void AddRoofs(Skyline& skyline, float height, Color color, unsigned seed) {
 }
 
 Model Backdrop() {
-    const Vec3 moon{16, 39, 0};
+    const Vec3 moon{-3, 22, 0};
     const Mesh craters =
         Disc(1.7f).Move({-2.8f, 2.2f, 0}) + Disc(1.1f).Move({3, 3.4f, 0}) + Disc(2.1f).Move({1.8f, -2.8f, 0});
     const Mesh cog = Polygon(Gear(14, 15, 12.6f));
@@ -198,8 +200,8 @@ Model Backdrop() {
     skyline.Add(Stars());
     skyline.Add(Disc(8, 32).Gradient(Hex(0xFFE6A8), Hex(0xFFFBE6)).Move(moon));
     skyline.Add(craters.Paint(Hex(0xF2DCA4)).Move(moon));
-    skyline.AddFading(cog.Move({-30, 21, 0}) + cog.Scale(0.8f).Move({48, 23, 0}), Hex(0x382F84), 20);
-    AddRoofs(skyline, 23, Hex(0x383280), 1);
+    skyline.AddFading(cog.Move({-44, 15, 0}) + cog.Scale(0.8f).Move({40, 16, 0}), Hex(0x382F84), 20);
+    AddRoofs(skyline, 21, Hex(0x383280), 1);
     AddRoofs(skyline, 14, Hex(0x40388A), 2);
     return skyline.Finish("backdrop_town");
 }

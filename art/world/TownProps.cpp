@@ -107,10 +107,10 @@ Mesh ClockTower() {
     return shaft + head + side.Around(4) + Spire(5.8f, 8, kVerdigris, 4).Rotate({0, 45, 0}).Move({0, 19.9f, 0});
 }
 
-Mesh GearWorks() {
-    return Cog(12, 5.2f, kBrass).Move({-1.2f, 4.8f, 0}) + Cog(8, 3.2f, kCopper).Rotate({0, 0, 12}).Move({3.3f, 11, 0}) +
-           Cog(8, 2.3f, Lighter(kVerdigris, 0.2f)).Move({4, 2.6f, 1.2f}) + Block({11, 1.2f, 4}).Coat(kStone) +
-           Block({1, 11, 0.8f}).Paint(kWroughtIron).Move({3.3f, 0, -1});
+Contraption GearWorks() {
+    return {Block({11, 1.2f, 4}).Coat(kStone) + Block({1, 11, 0.8f}).Paint(kWroughtIron).Move({3.3f, 0, -1}),
+ {Turning(Cog(12, 5.2f, kBrass), {-1.2f, 4.8f, 0}, kForward, 2), Turning(Cog(8, 3.2f, kCopper).Rotate({0, 0, 12}), {3.3f, 11, 0}, kForward, -3),
+ Turning(Cog(8, 2.3f, Lighter(kVerdigris, 0.2f)), {4, 2.6f, 1.2f}, kForward, -3)}};
 }
 
 Mesh Boiler() {
@@ -148,14 +148,14 @@ Mesh Observatory() {
            telescope.Aim({-0.7f, 0.7f, 0.4f}).Move({0, 8, 0});
 }
 
-Mesh Airship() {
+Contraption Airship() {
     const Mesh envelope = Lathe({{0, -6}, {1.9f, -4}, {2.9f, -0.5f}, {2.7f, 2.8f}, {1.5f, 5}, {0, 5.6f}}, 10)
                               .Stripes(Hex(0xC8508A), Hex(0xE8C8B8), 10);
     const Mesh fin =
         Polygon({{1, -3.6f}, {3.2f, -5.2f}, {3.2f, -6.6f}, {0, -5.6f}}).TwoSided().Mirrored().Paint(kBrass);
     const Mesh gondola = Block({3.4f, 1.3f, 1.4f}).Taper(1.25f).Coat(kCopper) +
                          Bulb(0.32f, kLamp).Row(3, {1, 0, 0}).Move({0, 0.7f, 0.9f});
-    return ((envelope + fin).Aim(kRight) + gondola.Move({0.4f, -4, 0})).Move({0, 26, 0});
+    return {{}, {Floating(((envelope + fin).Aim(kRight) + gondola.Move({0.4f, -4, 0})).Move({0, 21, 0}))}};
 }
 
 Mesh Fountain() {

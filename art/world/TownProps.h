@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "world/Contraption.h"
 
 /// What stands in the clockwork town. Fronts face +z. Night is in the paint rather than in the light, so that the
 /// heroes and robots stay bright.
@@ -22,11 +22,11 @@ Mesh House(const HouseStyle& style);
 Mesh Turret(Color walls, Color roof);
 Mesh ClockTower();
 /// Three meshing gears, half sunk in a plinth.
-Mesh GearWorks();
+Contraption GearWorks();
 Mesh Boiler();
 Mesh Pipes();
 Mesh Observatory();
-Mesh Airship();
+Contraption Airship();
 Mesh Fountain();
 Mesh StreetLamp();
 Mesh LanternTree();

@@ -17,6 +17,7 @@ std::vector<Model> Meadow();
 std::vector<Model> Canyon();
 std::vector<Model> Town();
 
+std::vector<Model> StartGrid();
 std::vector<Model> Obstacles();
 /// The gate's frame, the pick-up's stand and the tokens that they show.
 std::vector<Model> Boosters();

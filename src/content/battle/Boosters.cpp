@@ -3,6 +3,7 @@
 #include "battle/boosters/BoosterController.h"
 #include "battle/boosters/BoosterManager.h"
 #include "battle/boosters/GunFireColorChangerMaster.h"
+#include "battle/level/GamePlayManager.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/Entrance.h"
 #include "content/battle/Pieces.h"
@@ -17,6 +18,11 @@ constexpr const char* kKinds[] = {"health", "repair", "damage", "rate", "speed",
 
 constexpr float kTokenSpinSeconds = 2.6f;
 constexpr float kTokenHeight = 1.3f;
+constexpr float kPassedDistance = 3;
+constexpr float kFoldSeconds = 0.22f;
+/// Where roaming heroes would be hidden by a booster's label. It is gone within the clearance, and whole at twice that.
+const Vec3 kBehindLabel{0, 0, 5};
+constexpr float kLabelClearance = 3.5f;
 
 /// Shows the icon of whatever type its booster has been given.
 class TypeIcon final : public Component {
@@ -43,6 +49,22 @@ class ValueTicker final : public Component {
     float heard = 0;
 };
 
+/// Has what is seen of a booster fold away once the heroes are past it, where it would stand between them and
+/// the camera. Roaming heroes may come back for it, so then only its label gives way.
+class GivingWay final : public Component {
+    void OnFrame() override {
+        const GamePlayManager& level = *GamePlayManager::instance;
+        const Vec3 toHeroes = level.Root().Position() - Object().Position();
+        if (level.IsJoystickSegment()) {
+            const float distance = glm::distance(toHeroes, kBehindLabel);
+            Object().Get<BoosterController>().Boostertext->color.a = Clamp01(distance / kLabelClearance - 1);
+        } else if (toHeroes.z > kPassedDistance) {
+            for (const auto& part : Object().Children()) tween::Scale(*part, 0.0f, kFoldSeconds).Ease(Ease::InSine);
+            SetEnabled(false);
+        }
+    }
+};
+
 BoosterController& AddBooster(SceneObject& root, Vec3 labelPosition, float labelHeight) {
     auto& booster = root.Add<BoosterController>();
     booster.ImageColorPlus = Rgb(0x35D07F);
@@ -51,6 +73,7 @@ BoosterController& AddBooster(SceneObject& root, Vec3 labelPosition, float label
     booster.TextMinusMaterial = kit::Outlined(Rgb(0x7A1410));
     booster.Boostertext = pieces::Label(root, labelPosition, labelHeight);
     booster.Boostertext->lineSpacing = 0.85f;
+    root.Add<GivingWay>();
     return booster;
 }
 
@@ -59,7 +82,7 @@ void BuildGate(SceneObject& root) {
     gate.ModelMeshRenderer = pieces::Mesh(root, "gate_frame");
     gate.BgspriteRenderer = pieces::Picture(root, "fx/gate_plate", kUp * 2.7f, 0);
     gate.BgspriteRenderer->size = {6.8f, 5.4f};
-    pieces::Picture(root, {}, {0, 7.3f, -1.1f}, 3.2f).Object().Add<TypeIcon>(gate);
+    pieces::Picture(root, {}, {0, 7, -1.1f}, 2.8f).Object().Add<TypeIcon>(gate);
 }
 
 void AddSparkles(BoosterController& booster) {
@@ -78,7 +101,7 @@ void AddSparkles(BoosterController& booster) {
 }
 
 void BuildPickUp(SceneObject& root) {
-    BoosterController& pickUp = AddBooster(root, {0, 6.6f, 0}, 2.7f);
+    BoosterController& pickUp = AddBooster(root, {0, 6.1f, 0}, 2.3f);
     pickUp.ModelMeshRenderer = pieces::Mesh(root, "pickup_stand");
     pickUp.BgspriteRenderer = pieces::Picture(root, "ui/glow", {0, 2.7f, 1.4f}, 7);
     pickUp.boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {4.4f, 6, 2});
@@ -88,7 +111,7 @@ void BuildPickUp(SceneObject& root) {
 
 /// Its origin is on top of the obstacle that carries it.
 void BuildPrize(SceneObject& root) {
-    AddSparkles(AddBooster(root, {0, 6.2f, 0}, 2.4f));
+    AddSparkles(AddBooster(root, {0, 5.6f, 0}, 2.1f));
 }
 
 void BuildGroup(SceneObject& root) {

@@ -21,6 +21,7 @@ private:
     void OnFirstFrame() override {
         if (spawnType() != ObstacleSpawnType::SpawnByTime) return;
         tween::Scale(Object().SetLocalScale(0.1f), 1.0f, kSeconds).Ease(Ease::OutBack);
+        Template{"Effects/Entrance"}.Instantiate(Object().Position(), {});
     }
 
     std::function<ObstacleSpawnType()> spawnType;

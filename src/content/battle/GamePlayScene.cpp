@@ -43,6 +43,14 @@ SceneObject& AddSidewaysHint(SceneObject& root) {
     return hint;
 }
 
+/// Shows its ring while the heroes roam, when the camera is far off and robots are all round them.
+class RoamingRing final : public Component {
+    void OnAfterFrame() override {
+        const GamePlayManager& level = *GamePlayManager::instance;
+        Object().Get<SpriteRenderer>().SetEnabled(level.IsPlaying() && level.IsJoystickSegment());
+    }
+};
+
 void AddShield(SceneObject& root) {
     SceneObject& visual = pieces::Point(root, "Shield", kUp * 2.5f);
     visual.SetActive(false);
@@ -63,6 +71,7 @@ RigidBody& AddMovingRoot(SceneObject& scene) {
     detector.mNavMeshObstacle = volume.Add<NavObstacle>();
     detector.LeftRightObjectBoundry = AddSidewaysHint(root);
     AddShield(root);
+    pieces::Decal(root, "fx/ring", Vec2(10), Rgb(0x4FE8FF)).Object().Add<RoamingRing>();
 
     auto& body = root.Add<RigidBody>();
     body.isKinematic = true;

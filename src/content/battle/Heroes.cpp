@@ -6,6 +6,7 @@
 #include "battle/units/WheelEffects.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/Pieces.h"
+#include "content/effects/Particles.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TwoBoneIk.h"
 #include "platform/effects/ParticleSystem.h"
@@ -19,16 +20,31 @@ const Vec3 kZumbitSize{3.4f, 4, 5};
 /// Reaches the robots that have halted at the group's box.
 const Vec3 kMeleeRange{7, 8, 9};
 
-/// Tells the car's animator whether the car is on the move, whatever moves it.
+/// Raises dust behind a hero and tells his animator while he is on the move, whatever moves him.
 class Odometer final : public Component {
+public:
+    explicit Odometer(Ref<ParticleSystem> dust) : dust(dust) {}
+
+private:
     void OnFirstFrame() override { lastPosition = Object().Position(); }
     void OnPhysicsStep() override {
         const Vec3 position = Object().Position();
-        Object().Get<Animator>().SetBool("isDriving", std::exchange(lastPosition, position) != position);
+        dust->emits = std::exchange(lastPosition, position) != position;
+        Object().Get<Animator>().SetBool("isUnderWay", dust->emits);
     }
 
+    Ref<ParticleSystem> dust;
     Vec3 lastPosition;
 };
+
+/// `track` is the width of what touches the road, and `heel` how far back that is.
+void AddDust(MeshRenderer& body, float track, float heel) {
+    constexpr float kPuffsForEachUnit = 7;
+    ParticleSettings puffs = particles::Stream(particles::Dust(0, 3), track * kPuffsForEachUnit);
+    puffs.from.box = {track, 0, 0};
+    SceneObject& object = body.Object();
+    object.Add<Odometer>(pieces::Point(object, "Dust", {0, 0.5f, -heel}).Add<ParticleSystem>(puffs));
+}
 
 /// Gives a hero a body of his own, the volume in which he is hit, and the one in which robots punch him.
 RigidBody& AddVolumes(Controller& hero, Vec3 size) {
@@ -73,6 +89,7 @@ void BuildTavro(SceneObject& root) {
     tavro.PlayerMaterial = body;
     tavro._characterRigidbody = AddVolumes(tavro, kTavroSize);
     AnimateTavro(*tavro.controllerAnim);
+    AddDust(body, 1.2f, 0.8f);
 
     tavro.LeftHandIK = AddArm(body, "HandL");
     tavro.RightHandIK = AddArm(body, "HandR");
@@ -95,9 +112,9 @@ void BuildZumbit(SceneObject& root) {
     Animator& animator = *car.controllerAnim;
     animator.Loop("idle");
     animator.Loop("drive");
-    animator.GoTo("drive").When("isDriving", true);
-    animator.GoTo("idle").When("isDriving", false);
-    body.Object().Add<Odometer>();
+    animator.GoTo("drive").When("isUnderWay", true);
+    animator.GoTo("idle").When("isUnderWay", false);
+    AddDust(body, 3, 2.2f);
 
     for (const float side : {-1.0f, 1.0f}) {
         auto& wheel = pieces::Point(body.Object(), "RearTyre", {side * 1.35f, 0.05f, -1.4f}).Add<WheelEffects>();

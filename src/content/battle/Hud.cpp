@@ -19,14 +19,43 @@ constexpr float kHealthBarInset = 5;
 constexpr float kHealthBarBorderScale = 0.46f;
 constexpr float kProgressWidth = 780;
 /// Reference pixels for each unit of a damage number's font size.
-constexpr float kNumberScale = 6.4f;
+constexpr float kNumberScale = 4.5f;
+/// How far to the side the pool's numbers drift, in turn, so that those of one target do not pile up.
+constexpr float kNumberDrifts[] = {70, -70, 25, -115, 115, -25};
+constexpr float kNumberDriftSeconds = 0.3f;
+constexpr float kNumberShrinkDelay = 0.36f;
+constexpr float kNumberShrinkSeconds = 0.14f;
+constexpr float kBossBarScale = 2;
 
-/// Turns a hero's bar green once it knows whose it is.
-class SideColor final : public Component {
+/// Turns a hero's bar green and makes a boss's large, once it knows whose it is.
+class OwnersLook final : public Component {
     void OnFirstFrame() override {
         const auto& bar = Object().Get<HealthBarManager>();
         if (!bar.Controller->controllerClass.isEnemy) bar.healthBarForeground->sprite = {"ui/bar_fill_green"};
+        if (bar.Controller->IsBoss()) bar.healthBarBackground->Object().SetLocalScale(kBossBarScale);
     }
+};
+
+/// Flings a damage number's text aside and shrinks it away, and gives it an outline that suits its colour.
+class NumberFlight final : public Component {
+public:
+    explicit NumberFlight(float drift) : drift(drift) {}
+
+private:
+    void OnEnable() override { age = 0; }
+    void OnAfterFrame() override {
+        const auto& number = Object().Get<DamageText>();
+        const bool isHerosWound = number.startColor != kWhite;
+        number.textMesh->style = kit::Outlined(isHerosWound ? kWhite : Rgb(0xC8400A));
+
+        age += GameClock().delta;
+        const float shrunk = Clamp01((age - kNumberShrinkDelay) / kNumberShrinkSeconds);
+        SceneObject& text = number.textMesh->Object().SetLocalScale(1 - shrunk * shrunk);
+        UiRect::Of(text).SetAnchoredPosition({drift * Evaluate(Ease::OutCubic, Clamp01(age / kNumberDriftSeconds)), 0});
+    }
+
+    float drift;
+    float age = 0;
 };
 
 Image& AddFill(const Image& frame, const std::string& sprite) {
@@ -45,18 +74,18 @@ void BuildHealthBar(SceneObject& root) {
     bar.healthBarBackground = frame;
     bar.healthBarWhiteBackground = AddFill(frame, "ui/bar_fill_white");
     bar.healthBarForeground = AddFill(frame, "ui/bar_fill_red");
-    root.Add<SideColor>();
+    root.Add<OwnersLook>();
 }
 
 void BuildDamageNumber(SceneObject& root) {
     auto& number = root.Add<DamageText>();
     number.recttransform = UiRect::Of(root);
-    number.textMesh = root.Add<Text>();
+    number.textMesh = kit::Group(root, "Text").Add<Text>();
     number.textMesh->fontScale = kNumberScale;
-    number.textMesh->style = kit::Outlined();
     number.enemyAnimationCurve = [](float t) { return Evaluate(Ease::OutSine, t); };
     number.enemyPunchScale = Vec3(0.35f);
-    number.enemyUpward = 130;
+    number.enemyUpward = 110;
+    root.Add<NumberFlight>(kNumberDrifts[root.Parent()->Children().size() % std::size(kNumberDrifts)]);
 }
 
 Joystick& AddJoystick(SceneObject& canvas) {
@@ -109,7 +138,7 @@ void BuildHud(SceneObject& scene, GamePlayManager& level) {
 
 void PreloadHud() {
     for (const char* name : {"ui/bar_track", "ui/bar_fill_white", "ui/bar_fill_red", "ui/bar_fill_green",
-                             "ui/joystick_base", "ui/joystick_knob"}) {
+                             "ui/joystick_base", "ui/joystick_knob", "ui/strength_tag"}) {
         Sprite{name}.Preload();
     }
     kit::Outlined().Preload("+-0123456789", 20, 200);

@@ -8,8 +8,8 @@
 namespace TavroZumbit::pieces {
 namespace {
 
-/// Just above the road, so that the two do not flicker.
-constexpr float kDecalHeight = 0.06f;
+/// Just above all that is painted on the road, so that the two do not flicker.
+constexpr float kDecalHeight = 0.16f;
 constexpr float kLabelLeanDegrees = 20;
 constexpr float kBarGap = 0.9f;
 constexpr float kPitchSpread = 0.06f;
@@ -54,7 +54,7 @@ SpriteRenderer& Decal(SceneObject& parent, const std::string& sprite, Vec2 size,
 }
 
 void BlobShadow(SceneObject& parent, Vec2 size) {
-    Decal(parent, "fx/shadow", size, Rgb(0x141A3C, 0.45f));
+    Decal(parent, "fx/shadow", size, Rgb(0x141A3C, 0.58f));
 }
 
 WorldText& Label(SceneObject& parent, Vec3 position, float height) {

@@ -5,6 +5,7 @@
 #include "battle/road/SegmentData.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/Pieces.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Lighting.h"
 
 namespace TavroZumbit {
@@ -52,17 +53,19 @@ std::vector<Place> Places() {
               .fog = Rgb(0x54489C)}}};
 }
 
-/// On a road segment. A level's first segment brings the sky of its place, which then stays.
-class SkyBringer final : public Component {
+/// On a road segment. A level's first segment brings the sky of its place, which then stays, and on a plain
+/// road the start grid.
+class LevelOpener final : public Component {
 public:
-    explicit SkyBringer(Template sky) : sky(std::move(sky)) {}
+    explicit LevelOpener(std::vector<Template> pieces) : pieces(std::move(pieces)) {}
 
 private:
     void OnCreate() override {
-        if (!Lighting::Current()) sky.Instantiate();
+        if (Lighting::Current()) return;
+        for (const Template& piece : pieces) piece.Instantiate();
     }
 
-    Template sky;
+    std::vector<Template> pieces;
 };
 
 MeshRenderer& AddGround(SceneObject& object, const std::string& model) {
@@ -85,9 +88,9 @@ BoxCollider& Marker(SceneObject& root, std::string name, float x, AllLayers laye
     return pieces::StandingBox(object, layer, {});
 }
 
-void BuildSegment(SceneObject& root, const std::string& model, const Place& place) {
+void BuildSegment(SceneObject& root, const std::string& model, std::vector<Template> opening) {
     AddGround(root, model);
-    root.Add<SkyBringer>(Template{"Skies/" + place.name});
+    root.Add<LevelOpener>(std::move(opening));
     pieces::StandingBox(pieces::Point(root, "Surface", -kUp), AllLayers::Road, {kRoadWidth, 1, SegmentData::kLength});
 
     auto& segment = root.Add<SegmentData>();
@@ -104,17 +107,27 @@ Builder Scenery(std::string model) {
     return [model](SceneObject& root) { root.Add<AreaObject>().ObjectData.meshRenderers = AddGround(root, model); };
 }
 
+/// Scenery whose wheels, cogs and balloons move.
+Builder Roadside(std::string model) {
+    return [still = Scenery(std::move(model))](SceneObject& root) {
+        still(root);
+        root.Add<Animator>().Loop("idle");
+    };
+}
+
 } // namespace
 
 void AddPlaceTemplates(TemplateLibrary& library) {
+    library.Add("StartGrid", [](SceneObject& root) { AddGround(root, "start_grid"); });
     for (const Place& place : Places()) {
         const std::string& name = place.name;
+        const Template sky{"Skies/" + name};
         library.Add("Skies/" + name, [place](SceneObject& root) { BuildSky(root, place); });
-        library.Add("Roads/" + name, [place](SceneObject& root) { BuildSegment(root, "road_" + place.name, place); });
-        library.Add("Arenas/" + name, [place](SceneObject& root) { BuildSegment(root, "arena_" + place.name, place); });
+        library.Add("Roads/" + name, [name, sky](SceneObject& root) { BuildSegment(root, "road_" + name, {sky, {"StartGrid"}}); });
+        library.Add("Arenas/" + name, [name, sky](SceneObject& root) { BuildSegment(root, "arena_" + name, {sky}); });
         library.Add("Scenery/" + name + "_road", Scenery("road_" + name));
         for (const char* variant : {"_a", "_b", "_c", "_d"}) {
-            library.Add("Scenery/" + name + variant, Scenery("scenery_" + name + variant));
+            library.Add("Scenery/" + name + variant, Roadside("scenery_" + name + variant));
         }
     }
 }

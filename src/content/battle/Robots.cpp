@@ -5,6 +5,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/Entrance.h"
 #include "content/battle/Pieces.h"
+#include "content/battle/RobotLooks.h"
 #include "platform/animation/Animator.h"
 
 namespace TavroZumbit {
@@ -61,9 +62,11 @@ void BuildRobot(SceneObject& root, const Robot& robot) {
     MeshRenderer& body = pieces::UnitBody(enemy, robot.model, robot.height);
     // A crowd is drawn twice as fast without real shadows.
     body.castsShadows = robot.isBoss;
-    pieces::BlobShadow(body.Object(), Vec2(robot.radius * 2.8f));
+    pieces::BlobShadow(body.Object(), Vec2{3.1f, 3.5f} * robot.radius);
     Animate(enemy, robot);
     enemy.controllerAnim->Object().Add<Entrance>([&enemy] { return enemy.controllerClass.obstacleType; });
+    AddHitBlink(enemy, body);
+    if (robot.isBoss) AddBossPresence(enemy, robot.radius);
 
     // It keeps its full width up to the height of the car's gun.
     SceneObject& hitBox = root.AddChild("HitBox");

@@ -14,21 +14,61 @@ using namespace particles;
 const Color kTin = Rgb(0x9AA3B2);
 const Color kGreen = Rgb(0x35D07F);
 
+/// For an effect whose origin is on the road: lifts a ring clear of the markings.
+ParticleSettings OnRoad(ParticleSettings ring) {
+    ring.from = Emitter::Cone(0, kUp);
+    ring.speed = 6;
+    ring.drag = 20;
+    return ring;
+}
+
 void BuildRobotBurst(SceneObject& root) {
     const ParticleSettings flash = Flash(kOrange, 8.5f, 0.18f);
-    ParticleSettings plates = Chips({kRed, kRed, kSoot}, 7);
+    ParticleSettings plates = Chips({kRed, kRed, kGold}, 5);
     plates.from.box = Vec3(1.5f);
-    AddOneShot(root, {Smoke(kMist, 6, 6.5f), Sparks(kOrange, 7, 6), flash, Heart(flash), plates, Clockwork(7, 23)});
+    AddOneShot(root, {Delayed(0.08f, Smoke(kSoot, 2, 4.5f)), Fireball(kOrange, 4, 6), Sparks(kGold, 6, 6), flash, Heart(flash), plates, Clockwork(5, 23)});
     pieces::Sound(root, "hit_metal", 0.6f);
 }
 
+void BuildEntrance(SceneObject& root) {
+    AddOneShot(root, {OnRoad(ShockWave(kGold, 7)), Dust(4, 5)});
+}
+
+void BuildBossChallenge(SceneObject& root) {
+    ParticleSettings sparks = Sparks(kRed, 18, 20, Emitter::Ring(5, 60));
+    sparks.size = {3, 4.5f};
+    sparks.lifetime = {0.4f, 0.6f};
+    ParticleSettings wave = OnRoad(ShockWave(kRed, 38));
+    wave.lifetime = 0.55f;
+    AddOneShot(root, {wave, Delayed(0.2f, wave), Dust(12, 17), sparks});
+    pieces::Sound(root, "explosion_big", 0.5f);
+    root.Get<AudioSource>().pitch = 0.6f;
+}
+
+void BuildBossStep(SceneObject& root) {
+    AddOneShot(root, {Dust(6, 10)});
+    pieces::Sound(root, "punch", 0.3f);
+    root.Get<AudioSource>().pitch = 0.5f;
+}
+
+/// Blasts all over a boss, from the last hit until he bursts.
+void BuildBossThroes(SceneObject& root) {
+    ParticleSettings blasts = Flash(kOrange, 9, 0.2f);
+    blasts.rate = 24;
+    blasts.duration = 0.4f;
+    blasts.from = Emitter::Box({11, 11, 12});
+    AddOneShot(root, {Sparks(kGold, 14, 16), blasts, Heart(blasts)});
+    pieces::Sound(root, "explosion", 0.6f);
+}
+
 void BuildBossBurst(SceneObject& root) {
-    const ParticleSettings flash = Flash(kOrange, 18, 0.2f);
-    ParticleSettings confetti = Chips({kGold, kRed, kBlue, kGreen, kWhite}, 40);
-    confetti.speed = {18, 36};
+    const ParticleSettings flash = Flash(kOrange, 28, 0.26f);
+    ParticleSettings confetti = Chips({kGold, kRed, kBlue, kGreen, kWhite}, 70);
+    confetti.speed = {18, 42};
+    confetti.size = {1.2f, 2.1f};
     confetti.lifetime = {1.2f, 1.8f};
-    AddOneShot(root, {ShockWave(kOrange, 30), Delayed(0.2f, Smoke(kSoot, 7, 14)), Fireball(kOrange, 9, 15),
-                      Delayed(0.22f, Fireball(kGold, 6, 11)), flash, Heart(flash), Stars(kGold, 12, 14), confetti,
+    AddOneShot(root, {ShockWave(kOrange, 44), Delayed(0.3f, Smoke(kSoot, 7, 17)), Fireball(kOrange, 9, 21),
+                      Delayed(0.22f, Fireball(kOrange, 6, 16)), flash, Heart(flash), Stars(kGold, 16, 20), confetti,
                       Clockwork(22, 34)});
     pieces::Sound(root, "explosion_big", 0.6f);
 }
@@ -47,12 +87,12 @@ void BuildHeroBlast(SceneObject& root) {
 }
 
 void BuildWoodBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(kWhite, 6, 8), Flash(kWhite, 7), Chips({Rgb(0xC97F32), Rgb(0x8F5222), Rgb(0x6B3A1A)}, 18)});
+    AddOneShot(root, {Smoke(Rgb(0xD9A05C), 5, 7), Flash(kGold, 8), Chips({Rgb(0xC97F32), Rgb(0x8F5222), Rgb(0x6B3A1A)}, 18)});
     pieces::Sound(root, "crate_break", 0.6f);
 }
 
 void BuildStoneBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(kMist, 7, 9), Flash(kWhite, 7), Chips({Rgb(0x8C8A96), Rgb(0x55536A), kTin}, 18)});
+    AddOneShot(root, {Smoke(kTin, 6, 8), Flash(kGold, 8), Chips({Rgb(0x8C8A96), Rgb(0x55536A), kTin}, 18)});
     pieces::Sound(root, "crate_break", 0.6f);
     root.Get<AudioSource>().pitch = 0.7f;
 }
@@ -121,13 +161,17 @@ void BuildSkidTrail(SceneObject& root) {
 
 void PreloadEffects() {
     for (const std::string name :
-         {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid", "spark", "star", "twinkle"}) {
+         {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid", "spark", "star", "tracer", "twinkle"}) {
         Sprite{"fx/" + name}.Preload();
     }
 }
 
 void AddEffectTemplates(TemplateLibrary& library) {
     library.Add("Effects/RobotBurst", BuildRobotBurst);
+    library.Add("Effects/Entrance", BuildEntrance);
+    library.Add("Effects/BossChallenge", BuildBossChallenge);
+    library.Add("Effects/BossStep", BuildBossStep);
+    library.Add("Effects/BossThroes", BuildBossThroes);
     library.Add("Effects/BossBurst", BuildBossBurst);
     library.Add("Effects/Explosion", BuildExplosion);
     library.Add("Effects/HeroBlast", BuildHeroBlast);

@@ -81,10 +81,19 @@ ParticleSettings Smoke(Color color, int count, float size) {
             .sizeOverLife = {0.5f, 1, 0.9f, 0.65f, 0.2f}};
 }
 
+ParticleSettings Dust(int count, float size) {
+    ParticleSettings dust = Smoke(Rgb(0xFFF4DC, 0.6f), count, size);
+    dust.from = Emitter::Ring(size / 8, 15);
+    dust.lifetime = {0.3f, 0.5f};
+    dust.gravity = -size;
+    dust.colorOverLife = Gradient::Fading({kWhite}, 0.3f);
+    return dust;
+}
+
 ParticleSettings Fireball(Color color, int count, float size) {
     ParticleSettings fire = Smoke(kWhite, count, size);
     fire.lifetime = {0.26f, 0.42f};
-    fire.colorOverLife = Gradient::Fading({kWhite, Lerp(color, kWhite, 0.4f), color, color}, 0.8f);
+    fire.colorOverLife = Gradient::Fading({Rgb(0xFFF08C), Lerp(color, kGold, 0.4f), color, Lerp(color, kSoot, 0.5f)}, 0.8f);
     return fire;
 }
 
@@ -102,9 +111,9 @@ ParticleSettings Clockwork(int count, float speed) {
     return {.models = {Model{"debris_bolt"}, Model{"debris_spring"}, Model{"debris_gear"}},
             .burst = count,
             .from = Emitter::Cone(50, kUp),
-            .lifetime = {0.9f, 1.3f},
+            .lifetime = {0.75f, 1.05f},
             .speed = {speed * 0.6f, speed},
-            .size = {1.6f, 2.2f},
+            .size = {1.3f, 1.8f},
             .angle = kAnyAngle,
             .spin = {300, 700},
             .gravity = kDebrisGravity,
@@ -132,6 +141,12 @@ ParticleSettings Chips(std::vector<Color> colors, int count) {
 
 ParticleSettings Delayed(float seconds, ParticleSettings settings) {
     settings.delay = seconds;
+    return settings;
+}
+
+ParticleSettings Stream(ParticleSettings settings, float rate) {
+    settings.rate = rate;
+    settings.looping = true;
     return settings;
 }
 

@@ -16,7 +16,7 @@ inline const Color kViolet = Rgb(0x9B45FF);
 inline const Color kPink = Rgb(0xFF3DC0);
 
 inline const Color kMist = Rgb(0xE4E6FA);
-inline const Color kSoot = Rgb(0x77729A);
+inline const Color kSoot = Rgb(0x5C5680);
 
 /// A spiked star that is gone in a blink.
 ParticleSettings Flash(Color color, float size, float seconds = 0.14f);
@@ -28,7 +28,9 @@ ParticleSettings Sparks(Color color, int count, float reach, Emitter from = Emit
 ParticleSettings Stars(Color color, int count, float reach);
 /// Puffs that billow out to about `size` and shrink away.
 ParticleSettings Smoke(Color color, int count, float size);
-/// Puffs that burn from white through `color`.
+/// Thin puffs that roll outward along the road.
+ParticleSettings Dust(int count, float size);
+/// Puffs that burn from yellow through `color`.
 ParticleSettings Fireball(Color color, int count, float size);
 /// A level ring that widens to `size`.
 ParticleSettings ShockWave(Color color, float size);
@@ -38,6 +40,8 @@ ParticleSettings Clockwork(int count, float speed);
 ParticleSettings Chips(std::vector<Color> colors, int count);
 
 ParticleSettings Delayed(float seconds, ParticleSettings settings);
+/// Gives off `rate` particles a second without end.
+ParticleSettings Stream(ParticleSettings settings, float rate);
 /// Makes the particles move with their object.
 ParticleSettings Carried(ParticleSettings settings);
 

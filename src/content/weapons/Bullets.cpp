@@ -39,7 +39,7 @@ void BuildBullet(SceneObject& root, const Bullet& bullet, int tier) {
     MeshRenderer& model = pieces::Mesh(root, bullet.model);
     model.castsShadows = false;
     model.Object().SetLocalScale(scale);
-    shots::AddTracer(root, bullet.colors[tier], 1.15f * scale, bullet.tracerSeconds * shots::TierScale(tier));
+    shots::AddTracer(root, bullet.colors[tier], 0.7f * scale, bullet.tracerSeconds * shots::TierScale(tier));
 }
 
 void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
@@ -52,7 +52,7 @@ void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
 void BuildImpact(SceneObject& root, const Bullet& bullet, int tier) {
     const Color color = bullet.colors[tier];
     const float scale = bullet.scale * shots::TierScale(tier);
-    const ParticleSettings flash = Flash(color, 2.6f * scale, 0.12f);
+    const ParticleSettings flash = Flash(color, 2.9f * scale, 0.13f);
     AddOneShot(root, {Sparks(color, bullet.sparks + tier, 3 * scale, Emitter::Cone(85)), flash, Heart(flash)});
     pieces::Sound(root, "hit_metal", 0.4f);
 }

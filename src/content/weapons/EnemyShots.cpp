@@ -19,7 +19,7 @@ void AddModel(SceneObject& root, const std::string& model, float scale) {
 void BuildCork(SceneObject& root) {
     shots::FlyingShot(root, kLayer, 0.5f);
     AddModel(root, "shot_cork", 1.6f);
-    shots::AddTracer(root, kRed, 1.6f, 0.22f);
+    shots::AddTracer(root, kRed, 1.1f, 0.22f);
 }
 
 void BuildCorkFlash(SceneObject& root) {
@@ -36,7 +36,7 @@ void BuildCorkImpact(SceneObject& root) {
 void BuildCannonball(SceneObject& root) {
     shots::FlyingShot(root, kLayer, 0.9f);
     AddModel(root, "shot_cannonball", 1.5f);
-    shots::AddTracer(root, kRed, 2.6f, 0.26f);
+    shots::AddTracer(root, kRed, 1.8f, 0.26f);
 }
 
 void BuildCannonFlash(SceneObject& root) {
@@ -52,16 +52,14 @@ void BuildCannonImpact(SceneObject& root) {
 void BuildBomb(SceneObject& root) {
     shots::LaunchedShot(root, kLayer, 0.7f);
     AddModel(root, "shot_bomb", 1.4f);
-    shots::AddTracer(root, kRed, 1.2f, 0.22f);
+    shots::AddTracer(root, kRed, 0.8f, 0.22f);
     shots::AddWake(root, {"Wakes/Fuse"});
     pieces::Sound(root, "throw", 0.6f);
 }
 
 void BuildFuseWake(SceneObject& root) {
-    ParticleSettings sparks = Stars(kGold, 0, 1.5f);
+    ParticleSettings sparks = Stream(Stars(kGold, 0, 1.5f), 22);
     sparks.sprite = {"fx/twinkle"};
-    sparks.rate = 22;
-    sparks.looping = true;
     Add(root, {sparks});
 }
 

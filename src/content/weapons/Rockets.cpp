@@ -24,7 +24,7 @@ void BuildRocket(SceneObject& root, int tier) {
 }
 
 void BuildWake(SceneObject& root, int tier) {
-    Add(root, {shots::Exhaust(kFireColors[tier], kMist, 1.6f * shots::TierScale(tier))});
+    Add(root, {shots::Exhaust(kFireColors[tier], kSoot, 1.15f * shots::TierScale(tier))});
 }
 
 void BuildFlash(SceneObject& root, int tier) {

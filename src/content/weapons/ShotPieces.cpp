@@ -81,12 +81,12 @@ void AddWake(SceneObject& root, Template wake) {
 
 void AddTracer(SceneObject& root, Color color, float width, float seconds) {
     auto& tracer = root.Add<TrailRenderer>();
-    tracer.sprite = {"fx/beam"};
+    tracer.sprite = {"fx/tracer"};
     tracer.startWidth = width;
-    tracer.endWidth = width / 4;
+    tracer.endWidth = 0;
     tracer.lifetime = seconds;
     tracer.spacing = 2;
-    tracer.colorOverLife = Gradient::Fading({color}, 0.6f);
+    tracer.colorOverLife = Gradient::Fading({Lerp(color, kWhite, 0.55f), color, color, color}, 0.85f);
 }
 
 ParticleSettings MuzzleFire(Color color, float length) {
