@@ -180,7 +180,8 @@ Contraption WindPump() {
     const Mesh blade = Polygon({{-0.2f, 0.7f}, {0.2f, 0.7f}, {0.75f, 3.5f}, {-0.75f, 3.5f}});
     const Mesh fan = (blade.Paint(kCream) + blade.Paint(kRed).Rotate({0, 0, 30})).Around(6, kForward) +
                      Disc(0.85f, 8).Paint(kIron).Move({0, 0, 0.05f});
-    return {Trestle(1.9f, 0.3f, 13, 0.24f) + Barrel(1.3f, 1.8f, kTin, kIron).Move({2.4f, 0, 2.4f}), {Turning(fan, {0, 13, 0.9f}, kForward, 6)}};
+    return {Trestle(1.9f, 0.3f, 13, 0.24f) + Barrel(1.3f, 1.8f, kTin, kIron).Move({2.4f, 0, 2.4f}),
+            {Turning(fan, {0, 13, 0.9f}, kForward, 6)}};
 }
 
 Mesh Saloon(Color color) {

@@ -29,9 +29,10 @@ MovingPart Riding(const Mesh& mesh, Vec3 hub, Vec3 arm, float turns) {
 
 MovingPart Floating(const Mesh& mesh) {
     const auto [low, high] = mesh.Extent();
-    return {mesh, (low + high) / 2.0f, [](float phase) {
-                return NodePose{{1.2f * Wave(2 * phase), 1.6f * Wave(4 * phase), 0}, Euler({0, 0, 4 * Wave(5 * phase)})};
-            }};
+    return {
+        mesh, (low + high) / 2.0f, [](float phase) {
+            return NodePose{{1.2f * Wave(2 * phase), 1.6f * Wave(4 * phase), 0}, Euler({0, 0, 4 * Wave(5 * phase)})};
+        }};
 }
 
 } // namespace art::world

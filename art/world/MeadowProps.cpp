@@ -69,13 +69,14 @@ Contraption BigWheel() {
     constexpr float kRadius = 10.5f;
     const Vec3 hub{0, 14.5f, 0};
     const Mesh wheel = Torus(kRadius, 0.42f, 20, 3).Aim(kForward).Paint(kCherry) +
-                 Ring(5.6f, 6.3f, 20).Move({0, 0, 0.25f}).Paint(kYellow) +
-                 Rod({0, 0, 0}, {kRadius, 0, 0}, 0.24f, 3).Around(kCabins, kForward).Paint(kCream) +
-                 Disc(2.3f, 12).Paint(kCherry).Move({0, 0, 1.5f}) + StarSign(2).Move({0, 0, 1.6f});
+                       Ring(5.6f, 6.3f, 20).Move({0, 0, 0.25f}).Paint(kYellow) +
+                       Rod({0, 0, 0}, {kRadius, 0, 0}, 0.24f, 3).Around(kCabins, kForward).Paint(kCream) +
+                       Disc(2.3f, 12).Paint(kCherry).Move({0, 0, 1.5f}) + StarSign(2).Move({0, 0, 1.6f});
     const Mesh legs = FrontAndBack(Rod({5.5f, 0, 2.6f}, hub + kForward, 0.5f, 4).Mirrored()).Paint(kSky);
     Contraption ride{legs + Block({13, 0.9f, 7}).Coat(kCream), {Turning(wheel, hub, kForward, 1)}};
     for (int i = 0; i < kCabins; ++i) {
-        ride.parts.push_back(Riding(Cabin(Festive(i)), hub, {OnCircle(static_cast<float>(i) / kCabins) * kRadius, 1}, 1));
+        ride.parts.push_back(
+            Riding(Cabin(Festive(i)), hub, {OnCircle(static_cast<float>(i) / kCabins) * kRadius, 1}, 1));
     }
     return ride;
 }

@@ -51,7 +51,10 @@ Mesh SeenFromRoad(const Mesh& mesh) {
 Prop::Prop(const Mesh& shape, float solidHeight) : Prop(Contraption{shape}, solidHeight) {}
 
 Prop::Prop(const Contraption& shape, float solidHeight)
-    : mesh(shape.frame.Occluded(kCreases)), parts(shape.parts), solidHeight(solidHeight), height(shape.Whole().Extent().high.y) {
+    : mesh(shape.frame.Occluded(kCreases)),
+      parts(shape.parts),
+      solidHeight(solidHeight),
+      height(shape.Whole().Extent().high.y) {
     for (MovingPart& part : parts) part.mesh = part.mesh.Occluded({kCreases.reach, kCreases.strength, false});
     const auto [low, high] = shape.Whole().Cut({0, kHeadroom, 0}, kUp).Extent();
     radius = std::max(0.0f, (high.x - low.x) / 4 + (high.z - low.z) / 4);
@@ -90,7 +93,8 @@ Model Roadside::Finish(std::string name) const {
     for (size_t i = 0; i < stretches.size(); ++i) model.AddMesh("Stretch" + std::to_string(i), stretches[i]);
 
     std::vector<int> nodes;
-    for (const MovingPart& part : parts) nodes.push_back(model.AddMesh("Moving" + std::to_string(nodes.size()), part.mesh, part.pivot));
+    for (const MovingPart& part : parts)
+        nodes.push_back(model.AddMesh("Moving" + std::to_string(nodes.size()), part.mesh, part.pivot));
     model.AddClip("idle", kSceneryLoopSeconds, [&](Pose& pose, float phase) {
         for (size_t i = 0; i < parts.size(); ++i) pose.nodes[nodes[i]] = parts[i].poseAt(phase);
     });

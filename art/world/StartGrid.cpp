@@ -66,8 +66,9 @@ Mesh Mast() {
     }
     const Mesh signal = RoundedBox({1.7f, 4.4f, 1.1f}, 0.4f).Coat(kNavy) +
                         Disc(0.55f).Row(3, {0, 1.3f, 0}).Move({0, 0, 0.57f}).Paint(Lighter(kGreen, 0.2f)).Glow();
-    const Mesh mast = BandedLathe({{1, 0, kBlue}, {0.8f, 1.2f, kBlue}, {0.3f, 1.4f, kYellow}, {0.22f, kHeight, kCream}}, 8) +
-                      Sphere(0.5f, 6).Coat(kYellow).Move({0, kHeight, 0});
+    const Mesh mast =
+        BandedLathe({{1, 0, kBlue}, {0.8f, 1.2f, kBlue}, {0.3f, 1.4f, kYellow}, {0.22f, kHeight, kCream}}, 8) +
+        Sphere(0.5f, 6).Coat(kYellow).Move({0, kHeight, 0});
     return (mast + flag.Glow().Move({0, kHeight - 2.8f, 0}) + signal.Move({0, 4.8f, 0.6f}))
         .Rotate({0, 180, 0})
         .Move({kRoadEdge, 0, kLineZ});

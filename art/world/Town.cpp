@@ -152,7 +152,8 @@ Model Foundry(const Props& p) {
 
 Model StargazersRow(const Props& p) {
     Roadside side(kShade, 23);
-    side.Put({{p.observatory, -23, -18}, {p.clockTower, 23, 24}, {p.fountain, 21, 4}, {p.gears, -23.5f, 30, 1.25f, 20}});
+    side.Put(
+        {{p.observatory, -23, -18}, {p.clockTower, 23, 24}, {p.fountain, 21, 4}, {p.gears, -23.5f, 30, 1.25f, 20}});
     return Built(side, p, "scenery_town_c");
 }
 

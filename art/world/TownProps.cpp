@@ -109,8 +109,9 @@ Mesh ClockTower() {
 
 Contraption GearWorks() {
     return {Block({11, 1.2f, 4}).Coat(kStone) + Block({1, 11, 0.8f}).Paint(kWroughtIron).Move({3.3f, 0, -1}),
- {Turning(Cog(12, 5.2f, kBrass), {-1.2f, 4.8f, 0}, kForward, 2), Turning(Cog(8, 3.2f, kCopper).Rotate({0, 0, 12}), {3.3f, 11, 0}, kForward, -3),
- Turning(Cog(8, 2.3f, Lighter(kVerdigris, 0.2f)), {4, 2.6f, 1.2f}, kForward, -3)}};
+            {Turning(Cog(12, 5.2f, kBrass), {-1.2f, 4.8f, 0}, kForward, 2),
+             Turning(Cog(8, 3.2f, kCopper).Rotate({0, 0, 12}), {3.3f, 11, 0}, kForward, -3),
+             Turning(Cog(8, 2.3f, Lighter(kVerdigris, 0.2f)), {4, 2.6f, 1.2f}, kForward, -3)}};
 }
 
 Mesh Boiler() {

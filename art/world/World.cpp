@@ -5,7 +5,8 @@
 namespace art {
 
 void WriteWorld(const std::filesystem::path& folder) {
-    for (const auto make : {world::Meadow, world::Canyon, world::Town, world::StartGrid, world::Obstacles, world::Boosters}) {
+    for (const auto make :
+         {world::Meadow, world::Canyon, world::Town, world::StartGrid, world::Obstacles, world::Boosters}) {
         for (const Model& model : make()) WriteGlb(model, folder);
     }
 }

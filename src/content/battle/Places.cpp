@@ -123,7 +123,9 @@ void AddPlaceTemplates(TemplateLibrary& library) {
         const std::string& name = place.name;
         const Template sky{"Skies/" + name};
         library.Add("Skies/" + name, [place](SceneObject& root) { BuildSky(root, place); });
-        library.Add("Roads/" + name, [name, sky](SceneObject& root) { BuildSegment(root, "road_" + name, {sky, {"StartGrid"}}); });
+        library.Add("Roads/" + name, [name, sky](SceneObject& root) {
+            BuildSegment(root, "road_" + name, {sky, {"StartGrid"}});
+        });
         library.Add("Arenas/" + name, [name, sky](SceneObject& root) { BuildSegment(root, "arena_" + name, {sky}); });
         library.Add("Scenery/" + name + "_road", Scenery("road_" + name));
         for (const char* variant : {"_a", "_b", "_c", "_d"}) {

@@ -34,7 +34,8 @@ private:
 
         Material& material = body->materials.front();
         material.emits = sinceBlink < kBlinkSeconds;
-        if (material.emits) material.emission = Lerp(enemy->IsBoss() ? kBossBlink : kBlink, kBlack, sinceBlink / kBlinkSeconds);
+        if (material.emits)
+            material.emission = Lerp(enemy->IsBoss() ? kBossBlink : kBlink, kBlack, sinceBlink / kBlinkSeconds);
     }
 
     Ref<Enemy> enemy;
@@ -79,7 +80,8 @@ void AddHitBlink(Enemy& enemy, MeshRenderer& body) {
 }
 
 void AddBossPresence(Enemy& boss, float radius) {
-    SceneObject& ring = pieces::Decal(boss.controllerAnim->Object(), "fx/ring", Vec2(radius * 3.2f), particles::kRed).Object();
+    SceneObject& ring =
+        pieces::Decal(boss.controllerAnim->Object(), "fx/ring", Vec2(radius * 3.2f), particles::kRed).Object();
     tween::PunchScale(ring, Vec3(0.15f), 0.9f, 1, 0).Loops(Tween::kForever);
 
     ParticleSettings plume = particles::Stream(particles::Smoke(particles::kSoot, 0, radius * 1.7f), 9);

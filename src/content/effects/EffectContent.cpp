@@ -26,7 +26,8 @@ void BuildRobotBurst(SceneObject& root) {
     const ParticleSettings flash = Flash(kOrange, 8.5f, 0.18f);
     ParticleSettings plates = Chips({kRed, kRed, kGold}, 5);
     plates.from.box = Vec3(1.5f);
-    AddOneShot(root, {Delayed(0.08f, Smoke(kSoot, 2, 4.5f)), Fireball(kOrange, 4, 6), Sparks(kGold, 6, 6), flash, Heart(flash), plates, Clockwork(5, 23)});
+    AddOneShot(root, {Delayed(0.08f, Smoke(kSoot, 2, 4.5f)), Fireball(kOrange, 4, 6), Sparks(kGold, 6, 6), flash,
+                      Heart(flash), plates, Clockwork(5, 23)});
     pieces::Sound(root, "hit_metal", 0.6f);
 }
 
@@ -87,7 +88,8 @@ void BuildHeroBlast(SceneObject& root) {
 }
 
 void BuildWoodBreak(SceneObject& root) {
-    AddOneShot(root, {Smoke(Rgb(0xD9A05C), 5, 7), Flash(kGold, 8), Chips({Rgb(0xC97F32), Rgb(0x8F5222), Rgb(0x6B3A1A)}, 18)});
+    AddOneShot(root,
+               {Smoke(Rgb(0xD9A05C), 5, 7), Flash(kGold, 8), Chips({Rgb(0xC97F32), Rgb(0x8F5222), Rgb(0x6B3A1A)}, 18)});
     pieces::Sound(root, "crate_break", 0.6f);
 }
 
@@ -160,8 +162,8 @@ void BuildSkidTrail(SceneObject& root) {
 } // namespace
 
 void PreloadEffects() {
-    for (const std::string name :
-         {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid", "spark", "star", "tracer", "twinkle"}) {
+    for (const std::string name : {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid",
+                                   "spark", "star", "tracer", "twinkle"}) {
         Sprite{"fx/" + name}.Preload();
     }
 }

@@ -93,7 +93,8 @@ ParticleSettings Dust(int count, float size) {
 ParticleSettings Fireball(Color color, int count, float size) {
     ParticleSettings fire = Smoke(kWhite, count, size);
     fire.lifetime = {0.26f, 0.42f};
-    fire.colorOverLife = Gradient::Fading({Rgb(0xFFF08C), Lerp(color, kGold, 0.4f), color, Lerp(color, kSoot, 0.5f)}, 0.8f);
+    fire.colorOverLife =
+        Gradient::Fading({Rgb(0xFFF08C), Lerp(color, kGold, 0.4f), color, Lerp(color, kSoot, 0.5f)}, 0.8f);
     return fire;
 }
 
