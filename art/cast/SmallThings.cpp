@@ -7,23 +7,23 @@ namespace {
 
 using namespace palette;
 
-/// A self-lit drop with a hot nose and a strongly coloured tail, which is what shows against a pale road.
-Mesh Tracer(float radius, float length, Color tail, Color nose) {
+/// A white, self-lit drop, for the game to tint.
+Mesh Tracer(float radius, float length) {
     const Mesh drop = Lathe({{0, -length * 0.65f},
                              {radius, length * 0.35f - radius * 1.2f},
                              {radius * 0.7f, length * 0.35f - radius * 0.3f},
                              {0, length * 0.35f}},
-                            5);
-    return drop.Gradient(tail, nose).Glow().Aim(kForward);
+                            8);
+    return drop.Glow().Aim(kForward);
 }
 
 Mesh Cork() {
     return BandedLathe({{0, -0.45f},
                         {0.3f, -0.45f, kWood},
                         {0.4f, 0.1f, Lighter(kWood, 0.35f)},
-                        {0.44f, 0.35f, kRed},
-                        {0, 0.5f, kRed}},
-                       6)
+{0.44f, 0.25f, kRed},
+{0, 0.5f, kCream}},
+8)
         .Aim(kForward);
 }
 
@@ -37,13 +37,7 @@ Mesh Rocket() {
 
 /// Dark iron with a red band, which tells the player that it is the enemy's.
 Mesh IronBall() {
-    return BandedLathe({{0, -0.7f},
-                        {0.48f, -0.52f, kNavy},
-                        {0.68f, -0.17f, kNavy},
-                        {0.68f, 0.17f, kRed},
-                        {0.48f, 0.52f, kIron},
-                        {0, 0.7f, kIron}},
-                       8);
+    return Sphere(0.7f, 12).Gradient(kNavy, Lighter(kIron, 0.2f)).PaintBand(kUp, -0.18f, 0.18f, kRed);
 }
 
 Mesh Bomb() {
@@ -52,7 +46,7 @@ Mesh Bomb() {
 }
 
 Mesh Bolt() {
-    return (Cylinder(0.3f, 0.2f, 6).Paint(kChrome) + Lathe({{0, -0.55f}, {0.13f, -0.5f}, {0.13f, 0}}, 4).Paint(kTin))
+    return (Cylinder(0.3f, 0.2f, 6).Paint(kTin) + Lathe({{0, -0.55f}, {0.13f, -0.5f}, {0.13f, 0}}, 4).Paint(kIron))
         .Centered();
 }
 
@@ -66,15 +60,15 @@ Mesh Coin() {
 
 std::vector<Model> SmallThings() {
     return {
-        {"shot_bullet", Tracer(0.27f, 1.8f, Hex(0x1450FF), kCyan)},
-        {"shot_pellet", Tracer(0.24f, 0.8f, Hex(0xFF4A00), kYellow)},
+        {"shot_bullet", Tracer(0.27f, 1.8f)},
+        {"shot_pellet", Tracer(0.24f, 0.8f)},
         {"shot_cork", Cork()},
         {"shot_rocket", Rocket()},
         {"shot_bomb", Bomb()},
-        {"shot_cannonball", IronBall().Aim(kForward)},
+        {"shot_cannonball", IronBall()},
         {"shell", Cylinder(0.09f, 0.32f, 4).Centered().Gradient(kGold, kLamp).Aim(kForward)},
         {"debris_bolt", Bolt()},
-        {"debris_spring", Tube(Helix(0.24f, 0.85f, 2.5f, 6), {0.085f}, 3).Centered().Paint(kChrome)},
+        {"debris_spring", Tube(Helix(0.24f, 0.85f, 2.5f, 6), {0.085f}, 3).Centered().Paint(kCopper)},
         {"debris_gear", Extrude(Gear(5, 0.45f, 0.3f), 0.16f).Paint(kYellow)},
         {"coin", Coin()},
     };

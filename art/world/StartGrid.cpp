@@ -12,6 +12,8 @@ using namespace palette;
 /// Above every marking of the road itself.
 constexpr float kGridLift = 0.11f;
 constexpr float kLineZ = 8.4f;
+/// Far enough down the road for both masts to be in view from the start.
+constexpr float kMastZ = 32;
 constexpr float kPadRadius = 5.3f;
 constexpr float kRunwayEdge = 6.4f;
 constexpr float kRunwayStart = -30;
@@ -54,7 +56,7 @@ std::vector<Mesh> StartLine() {
     return {Patch({2 * kRoadEdge, 3 * kSide + 0.6f}, kWhite, {0, kLineZ}), squares.Move({0, 0, kLineZ})};
 }
 
-/// A chequered flag and a signal on a striped mast, behind the right-hand kerb.
+/// A chequered flag and a signal on a striped mast, on the right-hand kerb.
 Mesh Mast() {
     constexpr float kHeight = 11;
     const Mesh square = Panel(Vec2(0.9f));
@@ -71,7 +73,7 @@ Mesh Mast() {
         Sphere(0.5f, 6).Coat(kYellow).Move({0, kHeight, 0});
     return (mast + flag.Glow().Move({0, kHeight - 2.8f, 0}) + signal.Move({0, 4.8f, 0.6f}))
         .Rotate({0, 180, 0})
-        .Move({kRoadEdge, 0, kLineZ});
+        .Move({kKerbEdge - 0.5f, 0, kMastZ});
 }
 
 } // namespace

@@ -193,7 +193,7 @@ void AddRoofs(Skyline& skyline, float height, Color color, unsigned seed) {
 }
 
 Model Backdrop() {
-    const Vec3 moon{-3, 22, 0};
+    const Vec3 moon{-3, 20, 0};
     const Mesh craters =
         Disc(1.7f).Move({-2.8f, 2.2f, 0}) + Disc(1.1f).Move({3, 3.4f, 0}) + Disc(2.1f).Move({1.8f, -2.8f, 0});
     const Mesh cog = Polygon(Gear(14, 15, 12.6f));

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kKinds[] = {"health", "repair", "damage", "rate", "speed", "bullets", "range"};
 
 constexpr float kTokenSpinSeconds = 2.6f;
-constexpr float kTokenHeight = 1.3f;
+constexpr float kTokenHeight = 1.45f;
 constexpr float kPassedDistance = 3;
 constexpr float kFoldSeconds = 0.22f;
 /// Where roaming heroes would be hidden by a booster's label. It is gone within the clearance, and whole at twice that.
@@ -58,10 +58,26 @@ class GivingWay final : public Component {
         if (level.IsJoystickSegment()) {
             const float distance = glm::distance(toHeroes, kBehindLabel);
             Object().Get<BoosterController>().Boostertext->color.a = Clamp01(distance / kLabelClearance - 1);
-        } else if (toHeroes.z > kPassedDistance) {
+        } else if (toHeroes.z > kPassedDistance || IsPassedOver()) {
             for (const auto& part : Object().Children()) tween::Scale(*part, 0.0f, kFoldSeconds).Ease(Ease::InSine);
             SetEnabled(false);
         }
+    }
+
+    /// Another gate of its row has been taken.
+    bool IsPassedOver() const {
+        const auto* group = Object().Parent()->Find<BoosterManager>();
+        return group && group->isTrigger;
+    }
+};
+
+/// Leaves shards behind a gate that is taken.
+class Shattering final : public Component {
+    void OnAfterFrame() override {
+        const auto& gate = Object().Get<BoosterController>();
+        if (!gate.isTrigger) return;
+        const Template shards{gate.boosterData.BoosterValue < 0 ? "Effects/BadGateShards" : "Effects/GoodGateShards"};
+        shards.Instantiate(gate.BgspriteRenderer->Object().Position(), {});
     }
 };
 
@@ -83,6 +99,7 @@ void BuildGate(SceneObject& root) {
     gate.BgspriteRenderer = pieces::Picture(root, "fx/gate_plate", kUp * 2.7f, 0);
     gate.BgspriteRenderer->size = {6.8f, 5.4f};
     pieces::Picture(root, {}, {0, 7, -1.1f}, 2.8f).Object().Add<TypeIcon>(gate);
+    root.Add<Shattering>();
 }
 
 void AddSparkles(BoosterController& booster) {
@@ -101,9 +118,9 @@ void AddSparkles(BoosterController& booster) {
 }
 
 void BuildPickUp(SceneObject& root) {
-    BoosterController& pickUp = AddBooster(root, {0, 6.1f, 0}, 2.3f);
+    BoosterController& pickUp = AddBooster(root, {0, 6.9f, 0}, 2.3f);
     pickUp.ModelMeshRenderer = pieces::Mesh(root, "pickup_stand");
-    pickUp.BgspriteRenderer = pieces::Picture(root, "ui/glow", {0, 2.7f, 1.4f}, 7);
+    pickUp.BgspriteRenderer = pieces::Picture(root, "ui/glow", {0, 2.7f, 1.4f}, 5.5f);
     pickUp.boxCollider = pieces::StandingTrigger(root, AllLayers::BoosterTriggrable, {4.4f, 6, 2});
     AddSparkles(pickUp);
     root.Add<ValueTicker>();
@@ -111,7 +128,7 @@ void BuildPickUp(SceneObject& root) {
 
 /// Its origin is on top of the obstacle that carries it.
 void BuildPrize(SceneObject& root) {
-    AddSparkles(AddBooster(root, {0, 5.6f, 0}, 2.1f));
+    AddSparkles(AddBooster(root, {0, 6.3f, 0}, 2.1f));
 }
 
 void BuildGroup(SceneObject& root) {
@@ -122,7 +139,7 @@ void BuildGroup(SceneObject& root) {
 
 void BuildToken(SceneObject& root, const std::string& kind) {
     SceneObject& token = pieces::Mesh(root, "token_" + kind).Object().SetLocalPosition(kUp * kTokenHeight);
-    token.SetLocalScale(1.15f);
+    token.SetLocalScale(1.35f);
     tween::Spin(token, kUp, 360, kTokenSpinSeconds).Ease(Ease::InOutSine).Loops(Tween::kForever);
 }
 

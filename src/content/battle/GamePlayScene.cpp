@@ -9,6 +9,7 @@
 #include "content/battle/Pieces.h"
 #include "content/effects/EffectContent.h"
 #include "content/screens/ScreenContent.h"
+#include "foundation/StaticData.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSurface.h"
@@ -51,6 +52,15 @@ class RoamingRing final : public Component {
     }
 };
 
+/// Sets off the confetti when the level is won.
+class Celebration final : public Component {
+    void OnAfterFrame() override {
+        if (GamePlayManager::instance->_gameState != GameState::End) return;
+        if (StaticData::isWin == 1) Template{"Effects/Victory"}.Instantiate(kForward * Object().Position().z, {});
+        SetEnabled(false);
+    }
+};
+
 void AddShield(SceneObject& root) {
     SceneObject& visual = pieces::Point(root, "Shield", kUp * 2.5f);
     visual.SetActive(false);
@@ -71,6 +81,7 @@ RigidBody& AddMovingRoot(SceneObject& scene) {
     detector.mNavMeshObstacle = volume.Add<NavObstacle>();
     detector.LeftRightObjectBoundry = AddSidewaysHint(root);
     AddShield(root);
+    root.Add<Celebration>();
     pieces::Decal(root, "fx/ring", Vec2(10), Rgb(0x4FE8FF)).Object().Add<RoamingRing>();
 
     auto& body = root.Add<RigidBody>();

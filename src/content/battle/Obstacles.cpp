@@ -78,8 +78,8 @@ void BuildObstacle(SceneObject& root, const Obstacle& kind) {
     const Vec3 size = kind.size;
     obstacle.MainCollider = {pieces::StandingBox(root.AddChild("HitBox"), AllLayers::Obstacles,
                                                  {size.x, std::max(size.y, kLeastHitHeight), size.z})};
-    obstacle.healthText = pieces::Label(root, {0, 1.4f, -size.z / 2 - 0.9f}, 2);
-    pieces::Picture(obstacle.healthText->Object(), "ui/strength_tag", kForward * 0.2f, 0).size = {4.3f, 2.25f};
+    obstacle.healthText = pieces::Label(root, {0, 1.3f, -size.z / 2 - 1.3f}, 1.8f);
+    pieces::Picture(obstacle.healthText->Object(), "ui/strength_tag", kForward * 0.2f, 0).size = {3.9f, 2};
     pieces::BlobShadow(root, Vec2{size.x, size.z} + 3.0f);
 }
 

@@ -87,7 +87,7 @@ void AddBossPresence(Enemy& boss, float radius) {
     ParticleSettings plume = particles::Stream(particles::Smoke(particles::kSoot, 0, radius * 1.7f), 9);
     plume.from.box = {radius * 2, 1, 1};
     plume.lifetime = {0.7f, 1};
-    auto& smoke = pieces::Point(*boss.BullateTarget, "Smoke", kUp * (radius / 2)).Add<ParticleSystem>(plume);
+    auto& smoke = pieces::Point(*boss.BullateTarget, "Smoke", {0, radius / 2, -radius}).Add<ParticleSystem>(plume);
     smoke.emits = false;
     boss.Object().Add<BossPresence>(boss, smoke);
 }

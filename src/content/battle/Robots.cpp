@@ -62,7 +62,7 @@ void BuildRobot(SceneObject& root, const Robot& robot) {
     MeshRenderer& body = pieces::UnitBody(enemy, robot.model, robot.height);
     // A crowd is drawn twice as fast without real shadows.
     body.castsShadows = robot.isBoss;
-    pieces::BlobShadow(body.Object(), Vec2{3.1f, 3.5f} * robot.radius);
+    pieces::BlobShadow(body.Object(), Vec2{3.2f, 3.8f} * robot.radius);
     Animate(enemy, robot);
     enemy.controllerAnim->Object().Add<Entrance>([&enemy] { return enemy.controllerClass.obstacleType; });
     AddHitBlink(enemy, body);
@@ -86,7 +86,7 @@ void BuildCoin(SceneObject& root) {
     // Its spin goes the shortest way to facing forward, and both of its faces are alike.
     coin.SetLocalPosition(kUp * 1.5f).SetLocalRotation(AngleAxis(181, kUp)).SetLocalScale(1.3f);
     root.Add<EnemyKillCoin>().coinTransform = coin;
-    pieces::Sound(root, "coin", 0.45f);
+    pieces::Sound(root, "coin", 0.3f);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void BuildRobotBurst(SceneObject& root) {
     plates.from.box = Vec3(1.5f);
     AddOneShot(root, {Delayed(0.08f, Smoke(kSoot, 2, 4.5f)), Fireball(kOrange, 4, 6), Sparks(kGold, 6, 6), flash,
                       Heart(flash), plates, Clockwork(5, 23)});
-    pieces::Sound(root, "hit_metal", 0.6f);
+    pieces::Sound(root, "enemy_kill", 0.55f);
 }
 
 void BuildEntrance(SceneObject& root) {
@@ -139,6 +139,36 @@ void BuildAbilityLoss(SceneObject& root) {
     AddOnCall(root, {closing, Shower("fx/puff", kSoot, -kUp), Sparks(kRed, 12, 7)});
 }
 
+/// The pane of a gate that the heroes have burst through, in pieces.
+void BuildGateShards(SceneObject& root, Color color) {
+    ParticleSettings shards = Chips({color, color, Lerp(color, kWhite, 0.6f)}, 22);
+    shards.from = Emitter::Box({8, 6, 1}, Normalized({0, 0.7f, 1}), 35);
+    shards.speed = {16, 30};
+    shards.lifetime = {0.45f, 0.7f};
+    AddOneShot(root, {shards});
+}
+
+/// Confetti from both kerbs, all along the heroes' run-out.
+void BuildVictory(SceneObject& root) {
+    constexpr int kPairs = 4;
+    constexpr float kSpacing = 17;
+    constexpr float kSecondsApart = 0.22f;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        for (const float side : {-1.0f, 1.0f}) {
+            ParticleSettings confetti = Chips({kGold, kRed, kBlue, kGreen, kPink, kWhite}, 26);
+            confetti.from = Emitter::Cone(20, Normalized({-side, 1.7f, 0}));
+            confetti.speed = {22, 52};
+            confetti.lifetime = {1.3f, 1.8f};
+            confetti.gravity = 14;
+            confetti.drag = 2.6f;
+            confetti.bounce = 0;
+            const float delay = kSecondsApart * float(pair);
+            Add(pieces::Point(root, "Cannon", {side * 13.5f, 1.5f, kSpacing * float(pair + 1)}), {Delayed(delay, Flash(kGold, 6)), Delayed(delay, confetti)});
+        }
+    }
+    AddOneShot(root, {});
+}
+
 void BuildCoinCollect(SceneObject& root) {
     ParticleSettings twinkles = Stars(kGold, 5, 3.2f);
     twinkles.sprite = {"fx/twinkle"};
@@ -182,6 +212,9 @@ void AddEffectTemplates(TemplateLibrary& library) {
     library.Add("Effects/MetalBreak", BuildMetalBreak);
     library.Add("Effects/AbilityGain", BuildAbilityGain);
     library.Add("Effects/AbilityLoss", BuildAbilityLoss);
+    library.Add("Effects/GoodGateShards", [](SceneObject& root) { BuildGateShards(root, kGreen); });
+    library.Add("Effects/BadGateShards", [](SceneObject& root) { BuildGateShards(root, kRed); });
+    library.Add("Effects/Victory", BuildVictory);
     library.Add("Effects/CoinCollect", BuildCoinCollect);
     library.Add("Effects/SkidTrail", BuildSkidTrail);
 }

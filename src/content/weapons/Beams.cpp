@@ -22,8 +22,8 @@ const shots::TierColors kLaserColors{kCyan, kViolet, kPink};
 /// From the nozzle to the tip.
 const std::array<Gradient, shots::kTiers> kFlameColors{
     Gradient::Fading({Rgb(0xFFF6B0), kGold, kOrange, Rgb(0xF5431A)}, 0.7f),
-    Gradient::Fading({kWhite, Rgb(0xFF9BE0), kPink, kViolet}, 0.7f),
-    Gradient::Fading({kWhite, Rgb(0x9BF0FF), kCyan, kBlue}, 0.7f)};
+    Gradient::Fading({Rgb(0xFFF6B0), kGold, kOrange, kPink}, 0.7f),
+    Gradient::Fading({Rgb(0xFFF6B0), kGold, kPink, kViolet}, 0.7f)};
 
 /// A flame starts at a speed of FlameLength; this brings it to rest a fifth of that away, where its volume ends.
 constexpr float kFlameDrag = 4.6f;
@@ -79,10 +79,8 @@ class FlameLook final : public Component {
 /// The same particles, over and over.
 ParticleSettings Streaming(float rate, ParticleSettings settings) {
     settings.burst = 1;
-    settings.rate = rate;
-    settings.looping = true;
     settings.colorOverLife = Gradient::Fading({kWhite}, 0.7f);
-    return Carried(std::move(settings));
+    return Carried(Stream(std::move(settings), rate));
 }
 
 void BuildLaser(SceneObject& root) {

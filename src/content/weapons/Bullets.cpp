@@ -32,20 +32,24 @@ const Bullet kBullets[] = {
 
 /// Wider than a bullet looks, so that a near miss counts.
 constexpr float kHitRadius = 0.7f;
+/// A bullet is a hot, pale head on a tracer of its own colour.
+constexpr float kHeadPaleness = 0.4f;
+constexpr float kHeadScale = 1.7f;
 
 void BuildBullet(SceneObject& root, const Bullet& bullet, int tier) {
     const float scale = bullet.scale * shots::TierScale(tier);
     shots::FlyingShot(root, AllLayers::Bullate, kHitRadius);
     MeshRenderer& model = pieces::Mesh(root, bullet.model);
     model.castsShadows = false;
-    model.Object().SetLocalScale(scale);
-    shots::AddTracer(root, bullet.colors[tier], 0.7f * scale, bullet.tracerSeconds * shots::TierScale(tier));
+    model.materials.front().color = Lerp(bullet.colors[tier], kWhite, kHeadPaleness);
+    model.Object().SetLocalScale(scale * kHeadScale);
+    shots::AddTracer(root, bullet.colors[tier], 0.8f * scale, bullet.tracerSeconds * shots::TierScale(tier));
 }
 
 void BuildFlash(SceneObject& root, const Bullet& bullet, int tier) {
     const ParticleSettings fire = shots::MuzzleFire(bullet.colors[tier], bullet.flashLength * shots::TierScale(tier));
     AddOneShot(root, {fire, Heart(fire)});
-    pieces::Sound(root, bullet.sound, 0.5f);
+    pieces::Sound(root, bullet.sound, 0.65f);
 }
 
 /// It faces back along the bullet's way.
@@ -54,7 +58,7 @@ void BuildImpact(SceneObject& root, const Bullet& bullet, int tier) {
     const float scale = bullet.scale * shots::TierScale(tier);
     const ParticleSettings flash = Flash(color, 2.9f * scale, 0.13f);
     AddOneShot(root, {Sparks(color, bullet.sparks + tier, 3 * scale, Emitter::Cone(85)), flash, Heart(flash)});
-    pieces::Sound(root, "hit_metal", 0.4f);
+    pieces::Sound(root, "hit_metal", 0.6f);
 }
 
 void BuildShell(SceneObject& root, float size) {

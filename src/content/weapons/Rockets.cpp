@@ -10,7 +10,7 @@ namespace {
 
 using namespace particles;
 
-const shots::TierColors kFireColors{kOrange, kPink, kBlue};
+const shots::TierColors kFireColors{kOrange, kPink, kViolet};
 
 std::string Name(std::string_view folder, int tier) {
     return shots::TierName(folder, "Rocket", tier);
@@ -24,7 +24,7 @@ void BuildRocket(SceneObject& root, int tier) {
 }
 
 void BuildWake(SceneObject& root, int tier) {
-    Add(root, {shots::Exhaust(kFireColors[tier], kSoot, 1.15f * shots::TierScale(tier))});
+    Add(root, {shots::Exhaust(kFireColors[tier], Rgb(0xFFF4DC), 1.15f * shots::TierScale(tier))});
 }
 
 void BuildFlash(SceneObject& root, int tier) {
@@ -39,7 +39,7 @@ void BuildBlast(SceneObject& root, int tier) {
     const ParticleSettings flash = Flash(color, size);
     AddOneShot(root, {ShockWave(color, size * 1.6f), Fireball(color, 5, size), Fireball(kGold, 2, size * 0.6f),
                       Sparks(color, 7, size), flash, Heart(flash)});
-    pieces::Sound(root, "explosion", 0.45f);
+    pieces::Sound(root, "explosion", 0.33f);
 }
 
 } // namespace

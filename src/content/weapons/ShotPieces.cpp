@@ -86,7 +86,7 @@ void AddTracer(SceneObject& root, Color color, float width, float seconds) {
     tracer.endWidth = 0;
     tracer.lifetime = seconds;
     tracer.spacing = 2;
-    tracer.colorOverLife = Gradient::Fading({Lerp(color, kWhite, 0.55f), color, color, color}, 0.85f);
+    tracer.colorOverLife = Gradient::Fading({color}, 0.85f);
 }
 
 ParticleSettings MuzzleFire(Color color, float length) {
@@ -110,7 +110,7 @@ ParticleSettings Exhaust(Color fire, Color smoke, float size) {
             .speed = {0.5f, 2},
             .size = {size * 0.7f, size},
             .angle = {0, 360},
-            .colorOverLife = Gradient::Fading({fire, smoke, smoke, smoke}, 0.4f),
+            .colorOverLife = Gradient::Fading({Rgb(0xFFF08C), fire, Lerp(fire, smoke, 0.6f), smoke, smoke}, 0.35f),
             .sizeOverLife = {0.45f, 0.8f, 1, 0.5f}};
 }
 
