@@ -7,14 +7,14 @@ namespace {
 
 using namespace palette;
 
-/// A white, self-lit drop, for the game to tint.
+/// A self-lit drop. From behind it is a white-hot heart in an amber rim, which shows on pale and dark roads alike.
 Mesh Tracer(float radius, float length) {
     const Mesh drop = Lathe({{0, -length * 0.65f},
                              {radius, length * 0.35f - radius * 1.2f},
                              {radius * 0.7f, length * 0.35f - radius * 0.3f},
                              {0, length * 0.35f}},
                             8);
-    return drop.Glow().Aim(kForward);
+    return drop.Gradient(kWhite, Hex(0xFF8400)).Glow().Aim(kForward);
 }
 
 Mesh Cork() {

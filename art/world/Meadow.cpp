@@ -143,7 +143,7 @@ Model BigTopGrounds(const Props& p) {
 
 Model BigWheelGrounds(const Props& p) {
     Roadside side(kShade, 2);
-    side.Put({{p.bigWheel, 29, 12, 1, 18},
+    side.Put({{p.bigWheel, 25.5f, 12, 0.8f, 18},
               {p.mintStall, 20.5f, -14},
               {p.redTent, 22.5f, -36},
               {p.plumCaravan, 21, 38, 1, 50},

@@ -131,7 +131,7 @@ struct Props {
 
 Model Built(Roadside& side, const Props& p, std::string name) {
     side.Scatter({&p.rose, &p.ochre, &p.cottage, &p.teal}, 6, 22, 25);
-    side.Scatter({&p.teal, &p.lilac, &p.turret, &p.rose}, 6, 30, 41);
+    side.Scatter({&p.teal, &p.lilac, &p.turret, &p.rose}, 4, 30, 37);
     side.Scatter({&p.tree, &p.tree, &p.pipes}, 3, 18.5f, 21);
     side.Scatter({&p.planter, &p.planter, &p.cog}, 3, 17.5f, 19.5f);
     return side.Finish(std::move(name));

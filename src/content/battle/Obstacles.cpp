@@ -38,7 +38,7 @@ const Obstacle kObstacles[] = {
 constexpr int kPiecesInStack = 4;
 /// Above the highest gun, so that no shot passes over a low obstacle.
 constexpr float kLeastHitHeight = 5;
-const Color kHitFlash{1.5f, 1.3f, 1.1f, 1};
+const Color kHitFlash{1.3f, 1.18f, 1.05f, 1};
 
 /// Has a piece of a stack flash together with the body that it was split from.
 class SharedTint final : public Component {

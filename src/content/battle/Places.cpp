@@ -15,7 +15,7 @@ constexpr float kRoadWidth = 28;
 /// A segment's bounds are those of the moving root. The walls stand this much further out, clear of both guns.
 constexpr float kWallMargin = 5;
 constexpr float kFogStart = 145;
-constexpr float kFogEnd = 230;
+constexpr float kFogEnd = 195;
 
 struct Place {
     std::string name;

@@ -24,7 +24,7 @@ struct Bullet {
 const Bullet kBullets[] = {
     {"Pistol", "shot_bullet", "shot_pistol", {kBlue, kViolet, kPink}, 1.45f, 0.07f, 2.6f, 4},
     {"Rifle", "shot_bullet", "shot_rifle", {kCyan, kViolet, kPink}, 1.25f, 0.11f, 3, 4},
-    {"Shotgun", "shot_pellet", "shot_shotgun", {kOrange, kPink, kBlue}, 1.3f, 0.05f, 3.8f, 2},
+    {"Shotgun", "shot_pellet", "shot_shotgun", {kOrange, kPink, kCyan}, 1.15f, 0.05f, 3.8f, 2},
     {"Machine", "shot_bullet", "shot_machine", {kOrange, kPink, kViolet}, 1.45f, 0.09f, 3.2f, 4},
     {"Twin", "shot_bullet", "shot_machine", {kBlue, kPink, kViolet}, 1.15f, 0.1f, 2.8f, 3},
     {"Mini", "shot_pellet", "shot_mini", {kOrange, kCyan, kViolet}, 1.3f, 0.06f, 3.4f, 2},
@@ -32,16 +32,14 @@ const Bullet kBullets[] = {
 
 /// Wider than a bullet looks, so that a near miss counts.
 constexpr float kHitRadius = 0.7f;
-/// A bullet is a hot, pale head on a tracer of its own colour.
-constexpr float kHeadPaleness = 0.4f;
-constexpr float kHeadScale = 1.7f;
+/// Makes the bullet as wide as its tracer.
+constexpr float kHeadScale = 1.45f;
 
 void BuildBullet(SceneObject& root, const Bullet& bullet, int tier) {
     const float scale = bullet.scale * shots::TierScale(tier);
     shots::FlyingShot(root, AllLayers::Bullate, kHitRadius);
     MeshRenderer& model = pieces::Mesh(root, bullet.model);
     model.castsShadows = false;
-    model.materials.front().color = Lerp(bullet.colors[tier], kWhite, kHeadPaleness);
     model.Object().SetLocalScale(scale * kHeadScale);
     shots::AddTracer(root, bullet.colors[tier], 0.8f * scale, bullet.tracerSeconds * shots::TierScale(tier));
 }
