@@ -21,9 +21,9 @@ Mesh Cork() {
     return BandedLathe({{0, -0.45f},
                         {0.3f, -0.45f, kWood},
                         {0.4f, 0.1f, Lighter(kWood, 0.35f)},
-{0.44f, 0.25f, kRed},
-{0, 0.5f, kCream}},
-8)
+                        {0.44f, 0.25f, kRed},
+                        {0, 0.5f, kCream}},
+                       8)
         .Aim(kForward);
 }
 

@@ -163,7 +163,8 @@ void BuildVictory(SceneObject& root) {
             confetti.drag = 2.6f;
             confetti.bounce = 0;
             const float delay = kSecondsApart * float(pair);
-            Add(pieces::Point(root, "Cannon", {side * 13.5f, 1.5f, kSpacing * float(pair + 1)}), {Delayed(delay, Flash(kGold, 6)), Delayed(delay, confetti)});
+            Add(pieces::Point(root, "Cannon", {side * 13.5f, 1.5f, kSpacing * float(pair + 1)}),
+                {Delayed(delay, Flash(kGold, 6)), Delayed(delay, confetti)});
         }
     }
     AddOneShot(root, {});
