@@ -8,7 +8,6 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

@@ -1,6 +1,11 @@
 #include "BareDraw.h"
 
+#include <map>
+
 #include <GLES3/gl3.h>
+
+#include "Bench.h"
+#include "platform/render/Camera.h"
 
 namespace bench {
 
@@ -10,20 +15,20 @@ namespace {
 
 constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 position;
-layout(location = 3) in vec3 place;
+layout(location = 3) in mat3x4 rows;
 uniform mat4 toShadowClip;
-void main() { gl_Position = toShadowClip * vec4(position + place, 1.0); }
+void main() { gl_Position = toShadowClip * vec4(vec4(position, 1.0) * rows, 1.0); }
 )";
 
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 color;
-layout(location = 3) in vec3 place;
+layout(location = 3) in mat3x4 rows;
 uniform mat4 toClip, toShadowClip;
 out vec3 litColor, shadowPoint;
 void main() {
-    vec4 world = vec4(position + place, 1.0);
+    vec4 world = vec4(vec4(position, 1.0) * rows, 1.0);
     gl_Position = toClip * world;
     litColor = color * (0.7 + 0.3 * normal.y);
     shadowPoint = (toShadowClip * world).xyz * 0.5 + vec3(0.5, 0.5, 0.498);
@@ -43,9 +48,9 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& contents) {
     glBufferData(target, GLsizeiptr(contents.size() * sizeof(T)), contents.data(), GL_STATIC_DRAW);
 }
 
-void DescribeTriple(GLuint location, GLenum type, int stride, size_t offset) {
+void Describe(GLuint location, int numbers, GLenum type, int stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 3, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, numbers, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
 }
 
 void SetMatrix(GLuint program, const char* name, const Mat4& matrix) {
@@ -55,8 +60,9 @@ void SetMatrix(GLuint program, const char* name, const Mat4& matrix) {
 
 } // namespace
 
-BareDraw::BareDraw(const SceneView& view, PixelSize size)
-    : shadowMap(RenderTarget::Kind::ShadowTexture, PixelSize(view.shadows->texels)),
+BareDraw::BareDraw(PixelSize size)
+    : view(SceneView::Through(*Camera::Main())),
+      shadowMap(RenderTarget::Kind::ShadowTexture, PixelSize(view.shadows.value().texels)),
       samples(RenderTarget::Kind::Multisampled, size),
       picture(RenderTarget::Kind::ColorTexture, size),
       depthProgram(LinkProgram(kDepthVertex, "void main() {}")),
@@ -64,19 +70,38 @@ BareDraw::BareDraw(const SceneView& view, PixelSize size)
     SetMatrix(depthProgram, "toShadowClip", view.shadows->worldToClip);
     SetMatrix(litProgram, "toShadowClip", view.shadows->worldToClip);
     SetMatrix(litProgram, "toClip", view.worldToClip);
+
+    MeshList list;
+    list.Gather(view);
+    seen = BatchesOf(list.seen);
+    casters = BatchesOf(list.casters);
 }
 
-void BareDraw::Add(const Mesh& mesh, const std::vector<Vec3>& places, bool castsShadows) {
-    const Batch& batch = batches.emplace_back(int(mesh.indices.size()), int(places.size()), castsShadows);
-    glBindVertexArray(batch.array);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices, mesh.indices);
-    Upload(GL_ARRAY_BUFFER, batch.vertices, mesh.vertices);
-    DescribeTriple(0, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    DescribeTriple(1, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    DescribeTriple(2, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    Upload(GL_ARRAY_BUFFER, batch.places, places);
-    DescribeTriple(3, GL_FLOAT, sizeof(Vec3), 0);
-    glVertexAttribDivisor(3, 1);
+std::list<BareDraw::Batch> BareDraw::BatchesOf(const std::vector<MeshDraw>& draws) {
+    std::vector<const Mesh*> meshes;
+    std::map<const Mesh*, std::vector<MatrixRows>> places;
+    for (const MeshDraw& draw : draws) {
+        if (!places.contains(draw.mesh)) meshes.push_back(draw.mesh);
+        places[draw.mesh].push_back(draw.instance.toWorld);
+    }
+    std::list<Batch> batches;
+    for (const Mesh* mesh : meshes) batches.emplace_back(*mesh, places[mesh]);
+    return batches;
+}
+
+BareDraw::Batch::Batch(const Mesh& mesh, const std::vector<MatrixRows>& matrices)
+    : indexCount(int(mesh.indices.size())), copies(int(matrices.size())) {
+    glBindVertexArray(array);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices);
+    Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices);
+    Describe(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Describe(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    Describe(2, 3, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    Upload(GL_ARRAY_BUFFER, places, matrices);
+    for (GLuint row = 0; row < 3; ++row) {
+        Describe(3 + row, 4, GL_FLOAT, sizeof(MatrixRows), row * sizeof(Vec4));
+        glVertexAttribDivisor(3 + row, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -84,19 +109,18 @@ void BareDraw::Draw() const {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    DrawPass(shadowMap, depthProgram, true);
+    DrawPass(shadowMap, depthProgram, casters);
     shadowMap.BindTexture();
-    DrawPass(samples, litProgram, false);
+    DrawPass(samples, litProgram, seen);
     samples.ResolveInto(picture);
     glFinish();
 }
 
-void BareDraw::DrawPass(const RenderTarget& target, const GlObject& program, bool castersOnly) const {
+void BareDraw::DrawPass(const RenderTarget& target, const GlObject& program, const std::list<Batch>& batches) {
     target.Bind();
     ClearTarget(kBlack);
     glUseProgram(program);
     for (const Batch& batch : batches) {
-        if (castersOnly && !batch.castsShadows) continue;
         glBindVertexArray(batch.array);
         glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr, batch.copies);
     }
@@ -105,8 +129,33 @@ void BareDraw::DrawPass(const RenderTarget& target, const GlObject& program, boo
 
 size_t BareDraw::Triangles() const {
     size_t triangles = 0;
-    for (const Batch& batch : batches) triangles += size_t(batch.indexCount / 3 * batch.copies);
+    for (const Batch& batch : seen) triangles += size_t(batch.indexCount / 3 * batch.copies);
     return triangles;
+}
+
+Comparison CompareWithBare(Display& display, const Action& frame) {
+    constexpr int kWarmUpFrames = 10;
+    constexpr int kTimedFrames = 120;
+    /// Of the triangles: shots come and go.
+    constexpr double kMostDrift = 0.05;
+
+    display.drawsEveryFrame = true;
+    frame();
+    const BareDraw bare(display.Size());
+    // The two take turns, so that whatever else loads the machine weighs on both alike.
+    Timings frames, bareFrames;
+    for (int number = -kWarmUpFrames; number < kTimedFrames; ++number) {
+        if (number == 0) frames = bareFrames = {};
+        frames.Time([&] {
+            frame();
+            display.Finish();
+        });
+        bareFrames.Time([&] { bare.Draw(); });
+    }
+    if (std::abs(double(display.TrianglesDrawn()) / double(bare.Triangles()) - 1) > kMostDrift) {
+        Fail("the two drawings do not show as many triangles");
+    }
+    return {frames.Median(), bareFrames.Median(), bare.Triangles()};
 }
 
 } // namespace bench

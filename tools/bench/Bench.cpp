@@ -1,16 +1,14 @@
 #include "Bench.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <fmt/format.h>
 
 namespace bench {
 
-std::string Report::Table() const {
-    std::string table;
-    for (const auto& [name, value] : figures) table += fmt::format("{:<28}{:>12.3f}\n", name, value);
-    return table;
+void Report::Add(std::string name, double value) {
+    fmt::print("{:<28}{:>12.3f}\n", name, value);
+    figures.emplace_back(std::move(name), value);
 }
 
 std::string Report::Json() const {
@@ -19,10 +17,14 @@ std::string Report::Json() const {
     return fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
-void Timings::Time(const platform::Action& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
+void Timings::Stop() {
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Timings::Time(const platform::Action& work) {
+    Start();
+    work();
+    Stop();
 }
 
 double Timings::Percentile(double percent) const {

@@ -1,6 +1,7 @@
 #pragma once
 // What every measure shares. To add one, write a function that takes the Report and list it in main.cpp.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,9 @@ namespace bench {
 /// The figures of one run, in the order they were measured.
 class Report {
 public:
-    /// `name` ends in its unit, as in "crowd_frame_ms".
-    void Add(std::string name, double value) { figures.emplace_back(std::move(name), value); }
+    /// Prints it too. `name` ends in its unit, as in "crowd_frame_ms".
+    void Add(std::string name, double value);
 
-    std::string Table() const;
     /// One object on one line.
     std::string Json() const;
 
@@ -25,17 +25,28 @@ private:
 /// The times that one piece of work took, in milliseconds.
 class Timings {
 public:
+    void Start() { start = std::chrono::steady_clock::now(); }
+    /// Notes the time since Start.
+    void Stop();
     void Time(const platform::Action& work);
 
     double Percentile(double percent) const;
     double Median() const { return Percentile(50); }
 
 private:
+    std::chrono::steady_clock::time_point start;
     std::vector<double> milliseconds;
 };
 
-void MeasureCrowd(Report& report);
-void MeasureDrawing(Report& report);
-void MeasureAnimators(Report& report);
+/// Its peak memory is that of the whole process, so it must be the first.
+void MeasureCampaign(Report& report);
+void MeasureStart(Report& report);
+void MeasureCrowdSimulation(Report& report);
+void MeasureCrowdFrame(Report& report);
+void MeasureFigures(Report& report);
+
+/// The option that makes this program the process which MeasureStart times, and what it then does.
+constexpr const char* kFirstPictureOption = "--first-picture";
+void ShowFirstPicture();
 
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "BareDraw.h"
 #include "Bench.h"
 #include "battle/Arena.h"
 #include "platform/window/Window.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kCrowd = 100;
 constexpr int kShotsPerRobot = 3;
-constexpr int kWarmUpFrames = 70;
-constexpr int kTimedFrames = 180;
+/// A little less than a shot takes to reach the crowd.
+constexpr int kFlightFrames = 42;
 
 /// The shipped gun of a hero, with its flashes, sounds and impacts, which never runs dry.
 Asset<GunsBehavious> EndlessGun(ControllerName hero) {
@@ -32,10 +33,10 @@ Asset<GunsBehavious> EndlessGun(ControllerName hero) {
 Change Crowd(int count) {
     constexpr int kAcross = 8;
     constexpr float kSpacing = 3.2f;
-    constexpr float kFrontZ = 64;
+    constexpr float kFrontZ = 66;
     const auto marcher = [](ControllerData& robot) {
         Brawler(robot);
-        robot.moveSpeed = 2;
+        robot.moveSpeed = 0.5f;
         robot.MoveToPlayerRange = robot.TotalHealth = 1e6f;
     };
     return [=](Plan& plan) {
@@ -59,43 +60,67 @@ Change Crowd(int count) {
     };
 }
 
-/// The median time of a frame, including the extra shots that it takes to keep their number up.
-double TimeCrowd(int count, Window* window) {
-    Arena arena{WithCar(), Crowd(count)};
-    Display* display = window ? &window->Attach(Engine::Current()) : nullptr;
-    if (display) display->drawsEveryFrame = true;
+/// The crowd under a steady stream of shots, which sweeps its whole width.
+class Battle {
+public:
+    explicit Battle(int robots) : robots(robots), arena{WithCar(), Crowd(robots)} {
+        for (int i = 0; i < 3 * kFlightFrames; ++i) RunFrame();
+    }
 
-    const int wanted = count * kShotsPerRobot;
-    Timings frames;
-    for (int frame = -kWarmUpFrames; frame < kTimedFrames; ++frame) {
-        if (frame == 0) frames = {};
-        // The shots leave in a steady stream, which sweeps the whole width of the crowd.
-        const int missing = std::min(wanted - int(ShotsInFlight().size()), wanted / 20);
-        arena.PutAt({9 * std::sin(float(frame) / 12), 0, arena.Position().z});
-        frames.Time([&] {
-            for (int shot = 0; shot < missing; ++shot)
-                arena.Level().OwnPlayerData[shot % 2]->handGunObject->Shoot(false);
-            testing::RunFrames(1);
-            if (display) display->Finish();
+    /// It includes the firing of the shots.
+    void RunFrame() {
+        arena.PutAt({9 * std::sin(float(++frame) / 12), 0, arena.Position().z});
+        for (int shot = 0; shot < robots * kShotsPerRobot / kFlightFrames; ++shot) {
+            arena.Level().OwnPlayerData[(frame + shot) % 2]->handGunObject->Shoot(false);
+        }
+        testing::RunFrames(1);
+    }
+
+    void CheckLoad() const {
+        const auto isChasing = [](const Ref<Enemy>& robot) { return robot->currentState == EnemyState::Walking; };
+        const auto chasing = std::ranges::count_if(arena.Level().allSpawnedEnemies, isChasing);
+        const auto flying = std::ssize(ShotsInFlight());
+        if (chasing != robots || flying < robots * kShotsPerRobot * 19 / 20) {
+            Fail(fmt::format("the crowd scene lost its load: {} robots chase and {} shots fly", chasing, flying));
+        }
+    }
+
+private:
+    int robots;
+    Arena arena;
+    int frame = 0;
+};
+
+/// Frames differ, since only five in six have a physics step, so they are timed six at a time.
+double TimeSimulation(int robots) {
+    constexpr int kCycleFrames = 6;
+    constexpr int kCycles = 25;
+    Battle battle(robots);
+    Timings cycles;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        cycles.Time([&] {
+            for (int frame = 0; frame < kCycleFrames; ++frame) battle.RunFrame();
         });
     }
-
-    const auto isChasing = [](const Ref<Enemy>& robot) { return robot->currentState == EnemyState::Walking; };
-    const auto chasing = std::ranges::count_if(arena.Level().allSpawnedEnemies, isChasing);
-    const auto flying = std::ssize(ShotsInFlight());
-    if (chasing != count || flying < wanted * 9 / 10) {
-        Fail(fmt::format("the crowd scene lost its load: {} robots chase and {} shots fly", chasing, flying));
-    }
-    return frames.Median();
+    battle.CheckLoad();
+    return cycles.Median() / kCycleFrames;
 }
 
 } // namespace
 
-void MeasureCrowd(Report& report) {
-    report.Add("crowd_sim_ms", TimeCrowd(kCrowd, nullptr));
-    report.Add("crowd_x10_sim_ms", TimeCrowd(10 * kCrowd, nullptr));
+void MeasureCrowdSimulation(Report& report) {
+    report.Add("crowd_sim_ms", TimeSimulation(kCrowd));
+    report.Add("crowd_x10_sim_ms", TimeSimulation(10 * kCrowd));
+}
+
+void MeasureCrowdFrame(Report& report) {
     Window window({.offscreen = true});
-    report.Add("crowd_frame_ms", TimeCrowd(kCrowd, &window));
+    Battle battle(kCrowd);
+    const Comparison found = CompareWithBare(window.Attach(Engine::Current()), [&] { battle.RunFrame(); });
+    battle.CheckLoad();
+    report.Add("crowd_triangles", double(found.triangles));
+    report.Add("crowd_frame_ms", found.frameMs);
+    report.Add("bare_draw_ms", found.bareMs);
 }
 
 } // namespace bench

@@ -5,8 +5,6 @@
 #include "platform/paint/Painter.h"
 #include "platform/paint/WorldPaints.h"
 #include "platform/render/Camera.h"
-#include "platform/render/LooseModels.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/passes/FigurePass.h"
 #include "platform/render/passes/SkyPass.h"
 #include "platform/scene/SceneObject.h"
@@ -64,13 +62,7 @@ public:
 
 private:
     void DrawWorld(const SceneView& view, const PaintView& paintView, Color background) {
-        list.Begin(view);
-        for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-            if (!renderer->IsOnCanvas()) list.Add(*renderer, renderer->Object().DrawnMatrix());
-        }
-        std::vector<LooseModel> loose;
-        Use<LooseModels>().onGather(loose);
-        for (const LooseModel& model : loose) list.Add(model);
+        list.Gather(view);
 
         // A screen that is only paint has no edges to smooth.
         const bool outdoors = Lighting::Current() != nullptr;

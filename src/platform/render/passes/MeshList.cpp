@@ -4,6 +4,7 @@
 
 #include "platform/render/LooseModels.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,16 @@ MeshInstance InstanceOf(const MeshRenderer& renderer, size_t part, const Mat4& t
 }
 
 } // namespace
+
+void MeshList::Gather(const SceneView& newView) {
+    Begin(newView);
+    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+        if (!renderer->IsOnCanvas()) Add(*renderer, renderer->Object().DrawnMatrix());
+    }
+    std::vector<LooseModel> loose;
+    Use<LooseModels>().onGather(loose);
+    for (const LooseModel& model : loose) Add(model);
+}
 
 void MeshList::Begin(const SceneView& newView) {
     view = newView;

@@ -31,10 +31,13 @@ struct MeshDraw {
 /// The meshes that one view sees, and those that cast shadows into it, posed and in the world.
 class MeshList {
 public:
+    /// Lists all that stands in the world.
+    void Gather(const SceneView& view);
+
+    /// Starts an empty list.
     void Begin(const SceneView& view);
     /// `toWorld` stands for the matrix of the renderer's object.
     void Add(const MeshRenderer& renderer, Mat4 toWorld);
-    void Add(const LooseModel& model);
 
     std::vector<MeshDraw> seen;
     std::vector<MeshDraw> casters;
@@ -42,6 +45,7 @@ public:
     Bounds seenBounds;
 
 private:
+    void Add(const LooseModel& model);
     void AddMesh(const MeshRenderer& renderer, int index, const Mat4& toWorld);
     /// The renderer is posed on the first call, so a skinned figure that is out of sight costs no posing.
     const Mat4& NodeMatrix(const MeshRenderer& renderer, int node);
