@@ -145,7 +145,7 @@ Comparison CompareWithBare(Display& display, const Action& frame) {
     // The two take turns, so that whatever else loads the machine weighs on both alike.
     Timings frames, bareFrames;
     for (int number = -kWarmUpFrames; number < kTimedFrames; ++number) {
-        if (number == 0) frames = bareFrames = {};
+        if (number == 0) frames = bareFrames = Timings();
         frames.Time([&] {
             frame();
             display.Finish();

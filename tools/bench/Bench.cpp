@@ -17,8 +17,14 @@ std::string Report::Json() const {
     return fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
+double Timings::Now() const {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void Timings::Stop() {
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(Now() - start);
 }
 
 void Timings::Time(const platform::Action& work) {

@@ -1,7 +1,7 @@
 #pragma once
 // What every measure shares. To add one, write a function that takes the Report and list it in main.cpp.
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,10 @@ private:
 /// The times that one piece of work took, in milliseconds.
 class Timings {
 public:
-    void Start() { start = std::chrono::steady_clock::now(); }
+    /// CLOCK_THREAD_CPUTIME_ID suits work that never waits: it leaves out the turns of other programs.
+    explicit Timings(clockid_t clock = CLOCK_MONOTONIC) : clock(clock) {}
+
+    void Start() { start = Now(); }
     /// Notes the time since Start.
     void Stop();
     void Time(const platform::Action& work);
@@ -34,7 +37,10 @@ public:
     double Median() const { return Percentile(50); }
 
 private:
-    std::chrono::steady_clock::time_point start;
+    double Now() const;
+
+    clockid_t clock;
+    double start = 0;
     std::vector<double> milliseconds;
 };
 

@@ -96,7 +96,7 @@ double TimeSimulation(int robots) {
     constexpr int kCycleFrames = 6;
     constexpr int kCycles = 25;
     Battle battle(robots);
-    Timings cycles;
+    Timings cycles(CLOCK_THREAD_CPUTIME_ID);
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         cycles.Time([&] {
             for (int frame = 0; frame < kCycleFrames; ++frame) battle.RunFrame();

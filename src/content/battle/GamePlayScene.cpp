@@ -7,7 +7,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/Hud.h"
 #include "content/battle/Pieces.h"
-#include "content/effects/EffectContent.h"
+#include "content/Preparations.h"
 #include "content/screens/ScreenContent.h"
 #include "foundation/StaticData.h"
 #include "platform/effects/ParticleSystem.h"
@@ -137,10 +137,7 @@ void AddBattleTemplates(TemplateLibrary& library) {
 }
 
 SceneDefinition GamePlayScene() {
-    SceneDefinition scene{.name = "GamePlay", .build = BuildGamePlay, .preparations = ModelLibrary::Preparations()};
-    scene.preparations.push_back(PreloadHud);
-    scene.preparations.push_back(PreloadEffects);
-    return scene;
+    return {.name = "GamePlay", .build = BuildGamePlay, .preparations = FightPreparations()};
 }
 
 } // namespace TavroZumbit

@@ -136,14 +136,6 @@ void BuildHud(SceneObject& scene, GamePlayManager& level) {
     AddProgressBar(root, level);
 }
 
-void PreloadHud() {
-    for (const char* name : {"ui/bar_track", "ui/bar_fill_white", "ui/bar_fill_red", "ui/bar_fill_green",
-                             "ui/joystick_base", "ui/joystick_knob", "ui/strength_tag"}) {
-        Sprite{name}.Preload();
-    }
-    kit::Outlined().Preload("+-0123456789", 20, 200);
-}
-
 void AddHudTemplates(TemplateLibrary& library) {
     library.Add("Hud/HealthBar", BuildHealthBar);
     library.Add("Hud/DamageNumber", BuildDamageNumber);

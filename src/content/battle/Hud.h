@@ -9,7 +9,5 @@ class GamePlayManager;
 /// Adds the level's canvas to `scene`: health bars, damage numbers, the joystick and the progress bar.
 void BuildHud(SceneObject& scene, GamePlayManager& level);
 
-/// Has the pictures and letters that first appear in mid-fight prepared beforehand.
-void PreloadHud();
 
 } // namespace TavroZumbit

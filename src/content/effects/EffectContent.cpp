@@ -192,13 +192,6 @@ void BuildSkidTrail(SceneObject& root) {
 
 } // namespace
 
-void PreloadEffects() {
-    for (const std::string name : {"beam", "burst", "confetti", "flame", "muzzle", "plus", "puff", "ring", "skid",
-                                   "spark", "star", "tracer", "twinkle"}) {
-        Sprite{"fx/" + name}.Preload();
-    }
-}
-
 void AddEffectTemplates(TemplateLibrary& library) {
     library.Add("Effects/RobotBurst", BuildRobotBurst);
     library.Add("Effects/Entrance", BuildEntrance);

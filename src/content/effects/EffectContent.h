@@ -8,7 +8,5 @@ namespace TavroZumbit {
 /// Adds the "Effects/" templates: deaths, breakages, the glow of a booster and the skid mark.
 void AddEffectTemplates(TemplateLibrary& library);
 
-/// Has the sprites of all shots and effects made ready, so that no first explosion holds up a frame.
-void PreloadEffects();
 
 } // namespace TavroZumbit

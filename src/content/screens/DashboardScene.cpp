@@ -156,12 +156,7 @@ void BuildDashboard(SceneObject& scene) {
 } // namespace
 
 SceneDefinition DashboardScene() {
-    SceneDefinition scene{"Dashboard", BuildDashboard};
-    for (const char* large :
-         {"pictures/background_home", "pictures/background_quiet", "ui/rays", "ui/banner_win", "ui/banner_loss"}) {
-        scene.preparations.emplace_back([large] { Sprite{large}.Preload(); });
-    }
-    return scene;
+    return {"Dashboard", BuildDashboard};
 }
 
 } // namespace TavroZumbit

@@ -10,6 +10,7 @@
 #include "screens/feedback/TouchSystem.h"
 #include "screens/input/InputController.h"
 #include "screens/input/QueueManager.h"
+#include "content/Preparations.h"
 #include "screens/popups/SceneLoader.h"
 
 namespace TavroZumbit {
@@ -30,6 +31,7 @@ void BuildStart(SceneObject& scene) {
     AddStartUpScreen(*scene.FindChild("SceneLoader"));
     AddUpdateDialog(scene);
     AddServices(scene);
+    PreloadSprites();
 }
 
 } // namespace

@@ -13,6 +13,8 @@ void AddStartUpScreen(SceneObject& keptRoot) {
     kit::Backdrop(splash.MainParent, "pictures/background_splash");
     kit::Picture(splash.MainParent, "pictures/logo", {0, 520});
     kit::Picture(splash.MainParent, "pictures/splash", {0, -240});
+    // First in the queue and side by side, since the first picture waits for them.
+    for (const Image* picture : splash.MainParent->FindAllInChildren<Image>()) picture->sprite.Preload();
     splash.VersionText = kit::Label(splash.MainParent, "", {0, -885}, 40, 400);
 
     splash.SplashLoadingParent = kit::Sheet(splash.MainParent, "Loading");

@@ -4,7 +4,8 @@
 
 #include "platform/audio/Wav.h"
 #include "platform/core/Paths.h"
-#include "platform/scene/Engine.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/scene/FirstLoads.h"
 
 namespace platform {
 namespace {
@@ -19,8 +20,18 @@ struct ClipLengths {
 AudioClip::AudioClip(std::string clipName) : name(std::move(clipName)) {
     if (name.empty()) return;
     auto& known = Use<ClipLengths>().byName;
-    if (!known.contains(name)) known.emplace(name, ReadWavFormat(Path()).Seconds());
+    if (!known.contains(name)) {
+        NoteFirstLoad("sound file", name);
+        known.emplace(name, ReadWavFormat(Path()).Seconds());
+    }
     length = known.at(name);
+}
+
+void AudioClip::PreloadAll() {
+    for (const std::string& name : AssetNames("sounds", ".wav")) {
+        const AudioClip clip(name);
+        if (auto* output = Engine::Current().Find<AudioOutput>()) output->Load(clip);
+    }
 }
 
 std::string AudioClip::Path() const {

@@ -11,6 +11,9 @@ public:
     /// It is a Failure, naming the file, when the sound is missing or broken.
     explicit AudioClip(std::string name);
 
+    /// Reads every sound of the assets, so that no fight has to.
+    static void PreloadAll();
+
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const AudioClip&) const = default;
 

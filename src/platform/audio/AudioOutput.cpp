@@ -11,6 +11,7 @@
 
 #include "platform/audio/Wav.h"
 #include "platform/core/Failure.h"
+#include "platform/scene/FirstLoads.h"
 #include "platform/storage/Files.h"
 
 namespace platform {
@@ -87,6 +88,7 @@ struct AudioOutput::Native {
 
     ALuint BufferOf(const AudioClip& clip) {
         if (const auto found = buffers.find(clip.Name()); found != buffers.end()) return found->second;
+        NoteFirstLoad("sound", clip.Name());
         const WavFormat wav = ReadWavFormat(clip.Path());
         const std::string file = ReadFile(clip.Path());
         const std::string_view samples = std::string_view(file).substr(wav.dataOffset, wav.dataBytes);
@@ -142,6 +144,10 @@ std::vector<float> AudioOutput::Render(float seconds) {
     std::vector<float> samples(size_t(frames) * kStereo);
     alcRenderSamplesSOFT(native->device, samples.data(), frames);
     return samples;
+}
+
+void AudioOutput::Load(const AudioClip& clip) {
+    native->BufferOf(clip);
 }
 
 AudioOutput::Channel AudioOutput::Start(const AudioClip& clip, const Playing& playing) {

@@ -33,6 +33,9 @@ public:
     using Channel = int;
     static constexpr Channel kNoChannel = -1;
 
+    /// Reads the samples, which Start would otherwise do.
+    void Load(const AudioClip& clip);
+
     /// Gives kNoChannel when all are taken. The calls below do nothing with that.
     Channel Start(const AudioClip& clip, const Playing& playing);
     void Adjust(Channel channel, const Playing& playing);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -11,5 +12,7 @@ std::string ProgramFolder();
 
 /// The full path of an asset file such as "models/tavro.glb".
 std::string AssetPath(std::string_view file);
+/// The files in and below a folder of the assets that end in `extension`: their paths from there without it, sorted.
+std::vector<std::string> AssetNames(std::string_view folder, std::string_view extension);
 
 } // namespace platform

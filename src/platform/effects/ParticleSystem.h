@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/effects/Particle.h"
+#include "platform/render/LooseModels.h"
 #include "platform/paint/WorldPaints.h"
 
 namespace platform {
-
-struct LooseModel;
 
 enum class Children { Included, Untouched };
 
 /// Gives off sprites or models, in the world or on a canvas. It affects nothing but the picture.
 /// Deactivation stops it and clears its particles.
-class ParticleSystem final : public Component, private WorldPaint, private Overlay {
+class ParticleSystem final : public Component, private WorldPaint, private Overlay, private LooseModelSource {
 public:
     explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
 
@@ -40,6 +39,7 @@ private:
     void PaintInWorld(Painter& painter) override;
     Sorting OverlaySorting() const override;
     void PaintOverlay(Painter& painter) override;
+    void GatherModels(std::vector<LooseModel>& models) const override;
 
     /// How its particles reach the picture; settled when it is enabled.
     enum class Route { World, Overlay, Models };
@@ -50,7 +50,6 @@ private:
     void StartShowing();
     void StopShowing();
     void PaintSprites(Painter& painter, Vec3 right, Vec3 up) const;
-    void GatherModels(std::vector<LooseModel>& models) const;
 
     std::vector<ParticleBatch> batches; ///< Oldest first.
     double now = 0;                     ///< Its own clock, which runs at `simulationSpeed`.

@@ -1,7 +1,6 @@
 // How a system's particles reach the picture: painted in the world or among the canvases, or drawn as models.
 
 #include "platform/effects/ParticleSystem.h"
-#include "platform/render/LooseModels.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasSorting.h"
 
@@ -33,8 +32,7 @@ void ParticleSystem::StartShowing() {
     switch (route) {
         case Route::World: return Use<WorldPaints>().Add(*this);
         case Route::Overlay: return Use<Overlays>().Add(*this, *this);
-        case Route::Models:
-            return Use<LooseModels>().onGather.Add(*this, [this](auto& models) { GatherModels(models); });
+        case Route::Models: return Use<LooseModels>().Add(*this);
     }
 }
 
@@ -42,7 +40,7 @@ void ParticleSystem::StopShowing() {
     switch (route) {
         case Route::World: return Use<WorldPaints>().Remove(*this);
         case Route::Overlay: return Use<Overlays>().Remove(*this);
-        case Route::Models: return Use<LooseModels>().onGather.Remove(*this);
+        case Route::Models: return Use<LooseModels>().Remove(*this);
     }
 }
 

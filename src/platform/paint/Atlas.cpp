@@ -3,10 +3,9 @@
 namespace platform {
 namespace {
 
-/// The largest texture that every OpenGL ES 3 driver offers.
-constexpr int kPageSide = 2048;
-constexpr int kLargestShared = 400;
-constexpr int kShelfHeightStep = 16;
+constexpr int kPageSide = 1024;
+constexpr int kLargestShared = 160;
+constexpr int kShelfHeightStep = 8;
 
 /// The bitmap with its edge texels repeated all round, so that filtering never reaches a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {

@@ -29,7 +29,7 @@ void Lettering::PaintLetters(Painter& painter, const Mat4& pose, const Rect& box
     const auto paintLayer = [&](Color layerColor, float outlineWidth, Vec2 offset) {
         if (layerColor.a <= 0) return;
         for (const auto& [character, pen, em] : layout.letters) {
-            const Glyph& glyph = painter.Rasters().GlyphFor(character, em * pixelsPerUnit, outlineWidth);
+            const Glyph& glyph = painter.GlyphFor(character, em * pixelsPerUnit, outlineWidth);
             const Vec2 origin = box.min + pen + offset * em;
             const Rect area{origin + glyph.area.min * em, origin + glyph.area.max * em};
             painter.Stretch(glyph.raster, pose, area, kWholeRaster, layerColor);

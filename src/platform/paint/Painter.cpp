@@ -6,8 +6,6 @@
 namespace platform {
 namespace {
 
-/// What comes close to the eye is soon gone, and is not worth a raster of more than twice its native resolution.
-constexpr float kLargestWorldScale = 2;
 /// How far beyond the edge of the view, in half views, something's origin may be while part of it still shows.
 constexpr float kViewMargin = 3;
 
@@ -107,9 +105,8 @@ void Painter::Quad(const Raster& raster, const PaintQuad& corners, Blend blend) 
 void Painter::Stretch(const Sprite& sprite, const Mat4& pose, const Rect& area, Color color) {
     Vec2 pixels = area.Size() * PixelsPerUnit(pose);
     if (color.a <= 0 || pixels.x == 0 || pixels.y == 0) return;
-    if (space != PaintSpace::Screen) {
-        pixels = glm::min(pixels, sprite.Size() * rasters->ScreenScale() * kLargestWorldScale);
-    }
+    // What comes close to the eye is soon gone, and is not worth a raster of more than its native resolution.
+    if (space != PaintSpace::Screen) pixels = glm::min(pixels, sprite.Size() * rasters->ScreenScale());
     Stretch(rasters->RasterFor(sprite, pixels), pose, area, kWholeRaster, color);
 }
 
@@ -126,6 +123,11 @@ void Painter::Stretch(const Raster& raster, const Mat4& pose, const Rect& area, 
         return PaintVertex{pose * Vec4(PointIn(painted, {x, y}), 0, 1), PointIn(inked, {x, y}), color};
     };
     Quad(raster, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
+const Glyph& Painter::GlyphFor(char32_t character, float pixels, float outlineWidth) {
+    if (space != PaintSpace::Screen) pixels = std::min(pixels, kLargestWorldFontSize * rasters->ScreenScale());
+    return rasters->GlyphFor(character, pixels, outlineWidth);
 }
 
 float Painter::PixelsPerUnit(const Mat4& pose) const {

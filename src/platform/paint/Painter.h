@@ -10,7 +10,11 @@ namespace platform {
 
 class PaintDevice;
 class RasterCache;
+struct Glyph;
 struct Raster;
+
+/// In reference pixels. Letters in the world that come closer to the eye than this are magnified.
+constexpr float kLargestWorldFontSize = 105;
 
 /// How the world is seen in the frame being painted.
 struct PaintView {
@@ -73,6 +77,9 @@ public:
     void Stretch(const Sprite& sprite, const Mat4& pose, const Rect& area, Color color);
     /// Fills `area` with the part `uv` of a raster.
     void Stretch(const Raster& raster, const Mat4& pose, const Rect& area, const Rect& uv, Color color);
+
+    /// A white glyph, sharp with an em of `pixels` of the target.
+    const Glyph& GlyphFor(char32_t character, float pixels, float outlineWidth);
 
     /// How many pixels of the target one unit of `pose` covers, along the longer of its x and y; 0 if out of sight.
     float PixelsPerUnit(const Mat4& pose) const;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,13 +11,14 @@ struct Preloads {
     struct Glyphs {
         std::string characters;
         float outlineWidth;
-        float smallest;
         float largest;
 
         auto operator<=>(const Glyphs&) const = default;
     };
 
-    std::set<std::string> sprites;
+    std::vector<std::string> sprites; ///< Rasterised in the background, in this order.
+    bool awaitsSprites = false;       ///< The frame waits until all that were ever asked for are ready.
+    std::set<std::string> tiles;
     std::set<Glyphs> glyphs;
 };
 

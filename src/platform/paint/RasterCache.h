@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/paint/Atlas.h"
-#include "platform/paint/Sprite.h"
+#include "platform/paint/RasterWorkshop.h"
 
 namespace platform {
 
@@ -33,7 +33,12 @@ public:
     const Glyph& GlyphFor(char32_t character, float pixels, float outlineWidth);
 
 private:
+    void Order(const Sprite& sprite);
+    void Keep(const std::vector<RasterWorkshop::Piece>& pieces);
+
     Atlas atlas;
+    RasterWorkshop workshop;
+    std::unordered_map<std::string, float> ordered; ///< The largest scale, by name.
     float screenScale = 1;
     const Raster plain;
     std::unordered_map<std::string, std::map<float, Raster>> sprites; ///< By name, then by scale.

@@ -15,7 +15,8 @@ Borders Sprite::Slice() const {
 }
 
 void Sprite::Preload() const {
-    if (*this) Use<Preloads>().sprites.insert(name);
+    auto& asked = Use<Preloads>().sprites;
+    if (*this && std::ranges::find(asked, name) == asked.end()) asked.push_back(name);
 }
 
 } // namespace platform

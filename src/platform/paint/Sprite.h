@@ -28,7 +28,7 @@ struct Sprite {
     Vec2 Size() const;
     /// All zero unless the file has a `data-slice`.
     Borders Slice() const;
-    /// Has the next drawn frame prepare the picture at its native size, so that its first use causes no hitch.
+    /// Has the picture prepared in the background, so that its first use is no hitch.
     void Preload() const;
 };
 

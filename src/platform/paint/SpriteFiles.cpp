@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Failure.h"
+#include "platform/scene/FirstLoads.h"
 #include "platform/core/Paths.h"
 
 namespace platform {
@@ -68,6 +69,7 @@ Bitmap SpriteFile::Rasterise(float scale) const {
 const SpriteFile& SpriteFiles::Get(const Sprite& sprite) {
     if (const auto found = files.find(sprite.name); found != files.end()) return found->second;
 
+    NoteFirstLoad("sprite file", sprite.name);
     const std::string path = AssetPath("sprites/" + sprite.name + ".svg");
     const std::ifstream file(path);
     if (!file) Fail(path + ": cannot read this sprite");

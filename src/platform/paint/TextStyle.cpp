@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void TextStyle::Preload(std::string_view characters, float smallest, float largest) const {
-    Use<Preloads>().glyphs.insert({std::string(characters), outlineWidth, smallest, largest});
+void TextStyle::Preload(std::string_view characters, float largest) const {
+    Use<Preloads>().glyphs.insert({std::string(characters), outlineWidth, largest});
 }
 
 } // namespace platform

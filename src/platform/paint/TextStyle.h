@@ -16,9 +16,9 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 
-    /// Has the next drawn frame prepare these characters for font sizes from `smallest` to `largest` reference pixels,
+    /// Has the next drawn frame prepare these characters for font sizes up to `largest` reference pixels,
     /// so that their first use causes no hitch.
-    void Preload(std::string_view characters, float smallest, float largest) const;
+    void Preload(std::string_view characters, float largest) const;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Prefetch.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -69,13 +70,17 @@ std::vector<Collider*> PhysicsWorld::CollidersNear(const Bounds& bounds, LayerMa
 
 void PhysicsWorld::FlyBodies() {
     std::erase_if(bodies, [](const Ref<RigidBody>& body) { return !body; });
-    for (const Ref<RigidBody>& body : bodies) body->Fly();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        PrefetchAhead(i, bodies.size(), [this](size_t ahead) { return bodies[ahead].Get(); });
+        bodies[i]->Fly();
+    }
 }
 
 void PhysicsWorld::FollowColliders() {
     const Layers& layers = Use<Layers>();
     broadphase.Clear();
     for (uint32_t slot = 0; slot < entries.size(); ++slot) {
+        PrefetchAhead(slot, entries.size(), [this](size_t ahead) { return entries[ahead].collider; });
         Entry& entry = entries[slot];
         if (!entry.collider) continue;
         const SceneObject& object = entry.collider->Object();

@@ -8,6 +8,7 @@
 #include "platform/render/passes/FigurePass.h"
 #include "platform/render/passes/SkyPass.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/ScreenCover.h"
 
 namespace platform {
 namespace {
@@ -45,13 +46,16 @@ public:
     void Draw() {
         meshes.UploadNewModels();
         triangles = 0;
-        PaintView paintView;
-        if (const Camera* camera = Camera::Main()) {
-            const SceneView view = SceneView::Through(*camera);
-            paintView = PaintViewOf(*camera, view);
+        const Camera* camera = Camera::Main();
+        const SceneView view = camera ? SceneView::Through(*camera) : SceneView{};
+        const PaintView paintView = camera ? PaintViewOf(*camera, view) : PaintView{};
+        if (camera && Lighting::Current() && !std::exchange(warmedUp, true)) WarmUp(view);
+
+        Picture().Bind();
+        painter.Begin(paintView);
+        if (camera && !IsScreenCovered(painter)) {
             DrawWorld(view, paintView, camera->background);
         } else {
-            Picture().Bind();
             ClearTarget(kBlack);
         }
         painter.Begin(paintView);
@@ -61,6 +65,14 @@ public:
     size_t triangles = 0;
 
 private:
+    /// Uses every shader once, with the first picture out of doors, which is behind the loading cover.
+    void WarmUp(const SceneView& view) {
+        meshes.WarmUp(view, targets->samples);
+        Sky().Draw(view);
+        painter.WarmUp();
+        targets->figures.WarmUp();
+    }
+
     void DrawWorld(const SceneView& view, const PaintView& paintView, Color background) {
         list.Gather(view);
 
@@ -68,10 +80,6 @@ private:
         const bool outdoors = Lighting::Current() != nullptr;
         const bool solid = outdoors || !list.seen.empty();
         const RenderTarget& target = solid ? targets->samples : Picture();
-        if (outdoors && !std::exchange(warmedUp, true)) {
-            meshes.WarmUp(view, target);
-            painter.WarmUp();
-        }
         if (view.shadows) meshes.DrawShadows(list, view);
 
         target.Bind();

@@ -1,10 +1,8 @@
 #include "platform/render/Model.h"
 
-#include <filesystem>
-
 #include "platform/core/Paths.h"
 #include "platform/render/ModelData.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/FirstLoads.h"
 
 namespace platform {
 
@@ -13,15 +11,7 @@ const ModelData& Model::Data() const {
 }
 
 std::vector<std::string> ModelLibrary::FileNames() {
-    const std::string folder = AssetPath("models");
-    std::error_code error;
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        if (file.path().extension() == ".glb") names.push_back(file.path().stem());
-    }
-    if (error) Fail(folder + ": " + error.message());
-    std::ranges::sort(names);
-    return names;
+    return AssetNames("models", ".glb");
 }
 
 std::vector<Action> ModelLibrary::Preparations() {
@@ -38,6 +28,7 @@ std::vector<Action> ModelLibrary::Preparations() {
 
 const ModelData& ModelLibrary::Get(const std::string& name) {
     if (const auto found = byName.find(name); found != byName.end()) return *found->second;
+    NoteFirstLoad("model", name);
     return Add(ReadModel(AssetPath("models/" + name + ".glb")));
 }
 

@@ -45,7 +45,6 @@ void Engine::Step(float seconds) {
     RunPhase(Phase::Routines);
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animators);
-    RunPhase(Phase::Effects);
     RunPhase(Phase::Layout);
     world.Run(FrameStep::AfterFrame);
     RunPhase(Phase::Audio);

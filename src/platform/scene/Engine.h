@@ -41,7 +41,6 @@ enum class Phase {
     Routines,
     Tweens,
     Animators,
-    Effects,
     Layout,
     // OnAfterFrame
     Audio,

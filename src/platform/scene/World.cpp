@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "platform/scene/Prefetch.h"
+
 namespace platform {
 
 void World::Replace(const std::function<void(SceneObject&)>& build) {
@@ -45,10 +47,13 @@ void World::Run(FrameStep step) {
     RunFirstFrames();
     auto& list = stepLists[size_t(step)];
     for (size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead(i, list.size(), [&](size_t ahead) { return list[ahead].Get(); });
         Component* component = list[i].Get();
-        if (component && component->live && component->started) (component->*kSteps[size_t(step)])();
+        if (!component || !component->live || !component->started) continue;
+        (component->*kSteps[size_t(step)])();
+        if (list[i] && component->Skips(step)) list[i] = nullptr;
     }
-    std::erase_if(list, [step](const Ref<Component>& component) { return !component || component->Skips(step); });
+    std::erase_if(list, [](const Ref<Component>& component) { return !component; });
 }
 
 void World::NotifyPause(bool paused) {

@@ -57,6 +57,10 @@ void FigurePass::PaintOverlays(Painter& painter) {
     Use<Overlays>().Paint(painter);
 }
 
+void FigurePass::WarmUp() {
+    LayOverPicture();
+}
+
 void FigurePass::Draw(const MeshRenderer& root) {
     const SceneView view = SceneView::Screen();
     list.Begin(view);
@@ -64,7 +68,6 @@ void FigurePass::Draw(const MeshRenderer& root) {
         if (part->IsLive()) list.Add(*part, LocalToScreen(part->Object()));
     }
     if (list.seen.empty()) return;
-    if (!resolved) resolved.emplace(RenderTarget::Kind::ColorTexture, picture.Size());
 
     const auto toPixels = [this](Vec3 point) {
         return glm::clamp(Vec2(point) / kReferenceScreen, 0.0f, 1.0f) * Vec2(picture.Size());
@@ -76,13 +79,14 @@ void FigurePass::Draw(const MeshRenderer& root) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, extent.x, extent.y);
     meshes.Draw(list, view);
-    scratch.ResolveInto(*resolved);
     LayOverPicture();
     glDisable(GL_SCISSOR_TEST);
 }
 
 void FigurePass::LayOverPicture() {
     if (!program) program.emplace(LinkProgram(kCoverVertex, kCopyFragment));
+    if (!resolved) resolved.emplace(RenderTarget::Kind::ColorTexture, picture.Size());
+    scratch.ResolveInto(*resolved);
     picture.Bind();
     resolved->BindTexture();
     glUseProgram(*program);

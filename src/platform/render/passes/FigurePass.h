@@ -16,6 +16,9 @@ public:
 
     void PaintOverlays(Painter& painter);
 
+    /// Has the driver compile its shader. It leaves the picture bound, and spoilt.
+    void WarmUp();
+
 private:
     class Figure;
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "platform/scene/FirstLoads.h"
 #include "platform/core/Failure.h"
 
 namespace platform {
@@ -52,6 +53,7 @@ GlObject::~GlObject() {
 }
 
 GlObject LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    NoteFirstLoad("shader", fragmentSource);
     GlObject program(GlObject::Kind::Program);
     AttachShader(program, GL_VERTEX_SHADER, vertexSource);
     AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);

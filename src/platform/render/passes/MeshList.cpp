@@ -45,9 +45,7 @@ void MeshList::Gather(const SceneView& newView) {
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (!renderer->IsOnCanvas()) Add(*renderer, renderer->Object().DrawnMatrix());
     }
-    std::vector<LooseModel> loose;
-    Use<LooseModels>().onGather(loose);
-    for (const LooseModel& model : loose) Add(model);
+    for (const LooseModel& model : Use<LooseModels>().Gather()) Add(model);
 }
 
 void MeshList::Begin(const SceneView& newView) {
