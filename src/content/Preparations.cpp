@@ -23,7 +23,8 @@ void AddLetterSteps(std::vector<Action>& steps) {
     for (char letter = '!'; letter <= '~'; ++letter) {
         letters += letter;
         if (letters.size() < kLettersPerStep && letter != '~') continue;
-        steps.emplace_back([some = std::exchange(letters, {})] { kit::Outlined().Preload(some, kLargestWorldFontSize); });
+        steps.emplace_back(
+            [some = std::exchange(letters, {})] { kit::Outlined().Preload(some, kLargestWorldFontSize); });
     }
 }
 

@@ -8,10 +8,8 @@
 namespace {
 
 const std::vector<std::pair<std::string, void (*)(bench::Report&)>> kMeasures{
-    {"campaign", bench::MeasureCampaign},
-    {"start", bench::MeasureStart},
-    {"crowd-sim", bench::MeasureCrowdSimulation},
-    {"crowd-frame", bench::MeasureCrowdFrame},
+    {"campaign", bench::MeasureCampaign},         {"start", bench::MeasureStart},
+    {"crowd-sim", bench::MeasureCrowdSimulation}, {"crowd-frame", bench::MeasureCrowdFrame},
     {"figures", bench::MeasureFigures},
 };
 

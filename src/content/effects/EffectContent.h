@@ -8,5 +8,4 @@ namespace TavroZumbit {
 /// Adds the "Effects/" templates: deaths, breakages, the glow of a booster and the skid mark.
 void AddEffectTemplates(TemplateLibrary& library);
 
-
 } // namespace TavroZumbit

@@ -1,4 +1,5 @@
 #include "content/FoundationManagers.h"
+#include "content/Preparations.h"
 #include "content/kit/Sparkles.h"
 #include "content/screens/ScreenContent.h"
 #include "content/screens/ScreenPieces.h"
@@ -10,7 +11,6 @@
 #include "screens/feedback/TouchSystem.h"
 #include "screens/input/InputController.h"
 #include "screens/input/QueueManager.h"
-#include "content/Preparations.h"
 #include "screens/popups/SceneLoader.h"
 
 namespace TavroZumbit {

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/Wav.h"
 #include "platform/core/Paths.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/scene/FirstLoads.h"
 
 namespace platform {

@@ -21,7 +21,8 @@ std::vector<std::string> AssetNames(std::string_view folder, std::string_view ex
     std::error_code error;
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::recursive_directory_iterator(root, error)) {
-        if (file.path().extension() == extension) names.push_back(file.path().lexically_relative(root).replace_extension());
+        if (file.path().extension() == extension)
+            names.push_back(file.path().lexically_relative(root).replace_extension());
     }
     if (error) Fail(root + ": " + error.message());
     std::ranges::sort(names);

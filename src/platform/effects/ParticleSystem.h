@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/effects/Particle.h"
-#include "platform/render/LooseModels.h"
 #include "platform/paint/WorldPaints.h"
+#include "platform/render/LooseModels.h"
 
 namespace platform {
 

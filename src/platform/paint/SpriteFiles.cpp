@@ -7,8 +7,8 @@
 #include <SDL_image.h>
 
 #include "platform/core/Failure.h"
-#include "platform/scene/FirstLoads.h"
 #include "platform/core/Paths.h"
+#include "platform/scene/FirstLoads.h"
 
 namespace platform {
 namespace {

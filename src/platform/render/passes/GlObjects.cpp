@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include "platform/scene/FirstLoads.h"
 #include "platform/core/Failure.h"
+#include "platform/scene/FirstLoads.h"
 
 namespace platform {
 namespace {
