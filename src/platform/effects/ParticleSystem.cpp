@@ -52,6 +52,8 @@ std::vector<Particle> ParticleSystem::Particles() const {
 void ParticleSystem::OnEnable() {
     isOnCanvas = RootPlane(Object()) != nullptr;
     StartShowing();
+    // The display only draws models read before its picture. A broken one fails here, where OnDisable can follow.
+    for (const Model& model : settings.models) model.Data();
     if (settings.playOnEnable) Play(Children::Untouched);
 }
 

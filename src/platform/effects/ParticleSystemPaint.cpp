@@ -27,7 +27,6 @@ Plane PlaneOf(const Particle& particle, Facing facing, Plane view) {
 } // namespace
 
 void ParticleSystem::StartShowing() {
-    for (const Model& model : settings.models) model.Data(); // The display only draws models read before its picture.
     route = !settings.models.empty() ? Route::Models : isOnCanvas || settings.sorting ? Route::Overlay : Route::World;
     switch (route) {
         case Route::World: return Use<WorldPaints>().Add(*this);

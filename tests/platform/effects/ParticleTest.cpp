@@ -1,6 +1,7 @@
 #include "platform/effects/OneShotEffect.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "support/Fails.h"
 #include "support/Frames.h"
 #include "support/Near.h"
 
@@ -14,6 +15,11 @@ protected:
     Engine engine;
     SceneObject& object = SceneObject::Create("effect");
 };
+
+TEST_F(Particles, AMissingModelIsNamedAndTheRunStillEndsCleanly) {
+    const ParticleSettings debris{.models = {Model{"no_such_debris"}}};
+    EXPECT_THAT([&] { object.Add<ParticleSystem>(debris); }, FailsWith("no_such_debris.glb"));
+}
 
 TEST_F(Particles, AStreamFollowsItsRateAndSpeedAndRunsOutWhenStopped) {
     const ParticleSettings stream{
