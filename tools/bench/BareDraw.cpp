@@ -3,6 +3,7 @@
 #include <map>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "Bench.h"
 #include "platform/render/Camera.h"
@@ -144,6 +145,7 @@ Comparison CompareWithBare(Display& display, const Action& frame) {
     const BareDraw bare(display.Size());
     // The two take turns, so that whatever else loads the machine weighs on both alike.
     Timings frames, bareFrames;
+    double meanTriangles = 0;
     for (int number = -kWarmUpFrames; number < kTimedFrames; ++number) {
         if (number == 0) frames = bareFrames = Timings();
         frames.Time([&] {
@@ -151,9 +153,10 @@ Comparison CompareWithBare(Display& display, const Action& frame) {
             display.Finish();
         });
         bareFrames.Time([&] { bare.Draw(); });
+        if (number >= 0) meanTriangles += double(display.TrianglesDrawn()) / kTimedFrames;
     }
-    if (std::abs(double(display.TrianglesDrawn()) / double(bare.Triangles()) - 1) > kMostDrift) {
-        Fail("the two drawings do not show as many triangles");
+    if (std::abs(meanTriangles / double(bare.Triangles()) - 1) > kMostDrift) {
+        Fail(fmt::format("the frames show {:.0f} triangles, but the bare drawing {}", meanTriangles, bare.Triangles()));
     }
     return {frames.Median(), bareFrames.Median(), bare.Triangles()};
 }

@@ -52,8 +52,9 @@ int Survey(Report& report) {
         if (LoadedLevel() != 0 && scene != Use<Scenes>().Active()) builds.Stop();
     });
     engine.On(Phase::Commit, [&] {
-        if (display.drawsEveryFrame && IsFighting())
-            triangles[LoadedLevel()].push_back(double(display.TrianglesDrawn()));
+        if (!display.drawsEveryFrame) return;
+        display.Finish();
+        if (IsFighting()) triangles[LoadedLevel()].push_back(double(display.TrianglesDrawn()));
     });
     if (!playtest::Bot(driver, {}).PlayCampaign().back().last.won) Fail("the bot did not complete the campaign");
 

@@ -9,7 +9,7 @@ namespace platform {
 template <class ComponentAt>
 [[gnu::always_inline]] inline void PrefetchAhead(size_t index, size_t count, const ComponentAt& componentAt) {
     constexpr size_t kLineBytes = 64;
-    constexpr size_t kComponentBytes = 3 * kLineBytes;
+    constexpr size_t kComponentBytes = 8 * kLineBytes;
     constexpr size_t kLead = 6;
     const auto prefetch = [](const void* start, size_t bytes) __attribute__((always_inline)) {
         for (size_t at = 0; at < bytes; at += kLineBytes) __builtin_prefetch(static_cast<const char*>(start) + at);

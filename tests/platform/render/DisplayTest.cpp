@@ -133,6 +133,23 @@ TEST_F(Drawing, MeshesHideWorldPaintBehindThem) {
     EXPECT_THAT(SeenAt({5, 2, 3}), Shows(kGreen));
 }
 
+TEST_F(Drawing, TheWorldIsLeftOutOnlyBehindWhatHidesAllOfIt) {
+    Put(box, {}, Vec3(4));
+    SceneObject& sheet = SceneObject::Create("Canvas").Add<Canvas>().Object().AddChild("Sheet");
+    auto& image = sheet.Add<Image>();
+    const struct {
+        float alpha, inset, fillAmount;
+        bool drawsWorld;
+    } cases[] = {{1, 0, 1, false}, {0.9f, 0, 1, true}, {1, 10, 1, true}, {1, 0, 0.9f, true}};
+    for (const auto& [alpha, inset, fillAmount, drawsWorld] : cases) {
+        image.SetAlpha(alpha);
+        image.GetRect().Stretch(inset);
+        image.fillAmount = fillAmount;
+        display.Capture();
+        EXPECT_EQ(display.TrianglesDrawn() > 0, drawsWorld) << alpha << " " << inset << " " << fillAmount;
+    }
+}
+
 TEST_F(Drawing, AFigureOnACanvasSortsAmongTheCanvases) {
     const auto cover = [](int order, Color color) -> Canvas& {
         auto& canvas = SceneObject::Create("Canvas").Add<Canvas>().SetSorting("UI", order);

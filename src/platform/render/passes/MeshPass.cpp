@@ -9,6 +9,9 @@ namespace platform {
 namespace {
 
 constexpr unsigned kInstanceAttributes = sizeof(MeshInstance) / sizeof(Vec4);
+/// The software driver shapes triangles on the game's thread and fills them on threads of its own, which do not begin
+/// until it is flushed. Given the picture in portions, they fill one while the next is shaped.
+constexpr size_t kTrianglesPerPortion = 30000;
 
 const void* ByteOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -143,11 +146,16 @@ void MeshPass::Submit(const std::vector<MeshDraw>& draws, const std::vector<Matr
     for (const Queued& queued : queue) instances.push_back(queued.draw->instance);
     Fill<MeshInstance>(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
 
+    size_t unflushed = 0;
     for (size_t first = 0, end = 0; first < queue.size(); first = end) {
         const bool instanced = queue[first].uploaded->skinning == Skinning::None;
         ++end;
         while (instanced && end < queue.size() && batchOf(queue[end]) == batchOf(queue[first])) ++end;
         DrawBatch(first, end - first, joints);
+        unflushed += (end - first) * queue[first].draw->mesh->indices.size() / 3;
+        if (unflushed < kTrianglesPerPortion && end < queue.size()) continue;
+        glFlush();
+        unflushed = 0;
     }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
