@@ -28,15 +28,18 @@ public:
     Ref<Text> textMesh;
     std::string offset_param_name;
     Color startColor = kWhite;
+
+private:
+    Vec3 toFollow;
+    Ref<Camera> _camera;
+
+public:
     EaseCurve enemyAnimationCurve;
     Vec3 enemyPunchScale{0.2f};
     float enemyUpward = 200; ///< Canvas units it rises.
 
 private:
     static float CalculateYPosition(ControllerType controllerType);
-
-    Vec3 toFollow;
-    Ref<Camera> _camera;
 };
 
 } // namespace TavroZumbit

@@ -26,6 +26,11 @@ public:
     Ref<Canvas> canvas;
     Ref<Camera> cam;
     Template damageTextPrefab;
+
+private:
+    std::vector<Ref<DamageText>> pool; ///< Oldest first.
+
+public:
     Color PlayerDamageColor;
     Color EmenyDamageColor;
     EaseCurve playerAnimationCurve;
@@ -39,8 +44,6 @@ public:
 
 private:
     DamageText& TakeFreeNumber();
-
-    std::vector<Ref<DamageText>> pool; ///< Oldest first.
 };
 
 } // namespace TavroZumbit

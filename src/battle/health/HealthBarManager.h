@@ -52,6 +52,11 @@ public:
     bool AfterDie = false; ///< Doomed: aiming passes it over.
     float AfterAttackHealth = 0;
     std::vector<PendingDamage> DamageAction; ///< Never more than one.
+
+private:
+    bool canShowDamage = false; ///< The routine that paces the numbers is running.
+
+public:
     Ref<Canvas> canvas;
     Ref<UiRect> recttransform;
     Ref<TavroZumbit::Controller> Controller;
@@ -69,7 +74,6 @@ private:
     Routine DestroyWithAnimation(Ref<TavroZumbit::Controller> controller);
     Routine CarBlastAnimation(Ref<CarController> carController);
 
-    bool canShowDamage = false; ///< The routine that paces the numbers is running.
     Tween damageAnim;
     Vec3 offset; ///< The world point last followed.
 };

@@ -27,14 +27,17 @@ public:
     Ref<SceneObject> weaponPos;
     std::vector<Ref<WheelEffects>> _wheelEffects;
     float turnSpeed = 5;
+
+private:
+    float currentAngle = 0; ///< Degrees of yaw.
+    float angleVelocity = 0;
+    float threshold = 0.1f; ///< A smaller yaw snaps to 0.
+
+public:
     bool isStartAnim = true; ///< The skid trails are still to be made.
 
 private:
     void OnFrame() override;
-
-    float currentAngle = 0; ///< Degrees of yaw.
-    float angleVelocity = 0;
-    float threshold = 0.1f; ///< A smaller yaw snaps to 0.
 };
 
 } // namespace TavroZumbit

@@ -22,13 +22,18 @@ public:
     static void RaycastPathSegment(Vec3 from, Vec3 to);
 
     Ref<NavAgent> m_NavMeshAgent;
-    int isPathSet = kNoPath;
 
 private:
     static constexpr int kNoPath = -1; ///< The next destination is sent, wherever it is.
     static constexpr int kStraightPath = 0;
     static constexpr int kChasePath = 1;
 
+    Ref<SceneObject> targetPlayer;
+
+public:
+    int isPathSet = kNoPath;
+
+private:
     void OnEnable() override;
     void OnPhysicsStep() override;
 
@@ -37,7 +42,6 @@ private:
     void MoveStraight(Vec3 newpos);
     void SendAgentTo(Vec3 destination);
 
-    Ref<SceneObject> targetPlayer;
     float tolerance = 0.1f; ///< How far the target must move to get a new destination.
     Vec3 oldPos;            ///< The destination last sent.
     NavPath currentPath;
