@@ -51,8 +51,9 @@ void HealthBarManager::TakeDamage(float damage, DamageType, Vec3 point, SceneObj
     currentHealth = Clamp(currentHealth - damage, 0, maxHealth);
     UpdateHealthBar();
 
+    // A hit that names no unit flashes nothing; its number is paced and sized by this bar's own unit.
+    if (controllerData) FlashUnit(*controllerData);
     TavroZumbit::Controller& unit = controllerData ? *controllerData : OwnController;
-    FlashUnit(unit);
     const float pending = DamageAction.empty() ? 0 : DamageAction.back().damage;
     DamageAction = {{pending + damage, point, transform, unit}};
     if (!canShowDamage) StartRoutine(ProcessDamageQueue(unit.controllerClass.DamageCoolDownTime));

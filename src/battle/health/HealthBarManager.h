@@ -29,7 +29,7 @@ public:
         Ref<TavroZumbit::Controller> unit;
     };
 
-    /// `controllerData` may be null, and then stands for `OwnController`.
+    /// `controllerData` may be null: then nothing flashes, and `OwnController` stands for it in the number.
     void TakeDamage(float damage, DamageType damageType, Vec3 point, SceneObject& transform,
                     TavroZumbit::Controller* controllerData, TavroZumbit::Controller& OwnController);
     /// Marks the unit as doomed if its health is gone already; the amount plays no part.
