@@ -2,7 +2,11 @@
 
 #include "battle/Arena.h"
 #include "battle/health/DamageTextPool.h"
+#include "battle/units/BoosterTriggerDetector.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -19,6 +23,47 @@ std::vector<std::string> ShownNumbers() {
         numbers.push_back(label->text);
     }
     return numbers;
+}
+
+TEST(Heroes, TheGroupsVolumeFitsTheHeroesThatAreLeft) {
+    const struct {
+        const char* dies;
+        Vec3 size;
+        float x;
+    } cases[] = {{"nobody", {6, 8, 6}, 1}, {"the lead", {4, 8, 4}, 1.75f}, {"the car", {2.4f, 8, 2.4f}, -1.75f}};
+    for (const auto& [dies, size, x] : cases) {
+        SCOPED_TRACE(dies);
+        Arena arena{Standing(), WithCar(), HoldingFire()};
+        if (dies == std::string_view("the lead")) Hurt(arena.Lead(), 1000);
+        if (dies == std::string_view("the car")) Hurt(arena.Car(), 1000);
+        const BoosterTriggerDetector& volume = *BoosterTriggerDetector::instance;
+        EXPECT_EQ(volume.BoxCollider->size, size);
+        EXPECT_EQ(volume.BoxCollider->center, (Vec3{x, 4, 0}));
+        EXPECT_EQ(volume.mNavMeshObstacle->size, size);
+        EXPECT_EQ(volume.mNavMeshObstacle->center, (Vec3{x, 4, 0}));
+    }
+}
+
+TEST(Heroes, AHitFlashesTheHeroThatItNames) {
+    Arena arena{Standing(), WithCar(), HoldingFire()};
+    const Material& lead = arena.Lead().PlayerMaterial->materials.front();
+    const Material& car = arena.Car().CarMaterial->materials.front();
+    Hurt(arena.Lead(), 5);
+    Hurt(arena.Car(), 5);
+    RunSeconds(0.08f);
+    EXPECT_EQ(lead.color, kWhite);
+    EXPECT_FALSE(car.emits);
+
+    for (Controller* hero : std::initializer_list<Controller*>{&arena.Lead(), &arena.Car()}) {
+        hero->TakeDamage(5, DamageType::Fire, {}, hero->Object(), hero);
+    }
+    RunSeconds(0.08f);
+    EXPECT_THAT(lead.color, IsWithin(0.2f, Color{1, 0, 0, 1}));
+    EXPECT_TRUE(car.emits);
+    EXPECT_THAT(car.emission, IsWithin(0.2f, kWhite));
+    RunSeconds(0.2f);
+    EXPECT_EQ(lead.color, kWhite);
+    EXPECT_EQ(car.emission, kBlack);
 }
 
 TEST(Enemies, WaitOutOfRangeAndChaseWithinIt) {
