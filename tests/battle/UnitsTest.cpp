@@ -124,6 +124,18 @@ TEST(Enemies, DropCoinsByTheirSizeButNoneWhenLeftBehind) {
     }
 }
 
+TEST(Enemies, AreLeftBehindInEveryModeButTheJoysticks) {
+    for (const GameModeType mode : {GameModeType::ForwardMovement, GameModeType::JoystickMovement}) {
+        SCOPED_TRACE(EnumName(mode));
+        Arena arena{Mode(mode), HoldingFire(), Robot({9, 0, 5}), Straggler()};
+        arena.PutAt({0, 0, 100});
+        RunSeconds(0.5f);
+        const bool isKept = mode == GameModeType::JoystickMovement;
+        EXPECT_EQ(arena.Level().allSpawnedEnemies.size(), isKept ? 2u : 1u);
+        EXPECT_EQ(arena.Level().TotalEnemyKill, isKept ? 0 : 1);
+    }
+}
+
 TEST(Health, HitsWithinACoolDownShowAsOneNumber) {
     Arena arena{Standing()};
     const HealthBarManager& bar = *arena.Lead().healthBarManager;
