@@ -24,11 +24,14 @@ TEST(Gates, ARowGivesOnlyTheLaneDrivenThrough) {
 }
 
 TEST(Gates, PassingATakenRowAgainOnlyRemovesItsGates) {
-    Arena arena{GateRow({Damage(+50), Damage(-50)}), Robot({9, 0, 55}),
-                Level([](LevelData& level) { level.AutoKillEnemyThreshhold = -50; })};
-    for (int pass = 0; pass < 3; ++pass) arena.RunThroughAt(-4.5f);
-    EXPECT_EQ(arena.LeadGun().Damage, 15);
-    EXPECT_THAT(arena.Level().allBoosterManager.at(0)->Object().Children(), IsEmpty());
+    // Through either lane, so that the gate that is gone comes first in the row or last.
+    for (const auto& [x, damage] : {std::pair{-4.5f, 15.0f}, {4.5f, 5.0f}}) {
+        Arena arena{GateRow({Damage(+50), Damage(-50)}), Robot({9, 0, 55}),
+                    Level([](LevelData& level) { level.AutoKillEnemyThreshhold = -50; })};
+        for (int pass = 0; pass < 3; ++pass) arena.RunThroughAt(x);
+        EXPECT_EQ(arena.LeadGun().Damage, damage) << "x = " << x;
+        EXPECT_THAT(arena.Level().allBoosterManager.at(0)->Object().Children(), IsEmpty());
+    }
 }
 
 TEST(Gates, LetBulletsThrough) {
