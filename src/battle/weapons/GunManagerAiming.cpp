@@ -19,7 +19,7 @@ bool GunManager::IsWithinRange(Vec3 enemyPos, Vec3 myPos, float forwardRange, fl
 
 void GunManager::GetTargetObject() {
     SceneObject* target = getMissileTarget(IsLaunched(_gunData->_fireType));
-    const Controller* unit = target ? FindOnParentOrSelf<Controller>(*target) : nullptr;
+    const Controller* unit = target ? FindOnSelfOrParent<Controller>(*target) : nullptr;
     targetObject = unit ? unit->BullateTarget.Get() : target;
 
     if (targetObject && !allGunBarrel.empty()) {

@@ -16,4 +16,10 @@ T* FindOnParentOrSelf(const SceneObject& object) {
     return found ? found : object.Find<T>();
 }
 
+template <class T>
+T* FindOnSelfOrParent(const SceneObject& object) {
+    T* found = object.Find<T>();
+    return found ? found : FindOnParent<T>(object);
+}
+
 } // namespace TavroZumbit
