@@ -29,6 +29,19 @@ TEST(Obstacles, LoseWholeDamageOrOneForEachHit) {
     }
 }
 
+TEST(Obstacles, AreDoomedByAnnouncedHitsOnlyWhenTheyCountHits) {
+    // Aiming announces a missile's splash on every frame, whatever its damage.
+    for (const auto counts : {ObstacleDamageType::ByHP, ObstacleDamageType::ByBullate}) {
+        Arena arena{Obstacle("Stone", {0, 0, 200}, 2, [&](ObstcleData& data) { data.obstacleDamageType = counts; })};
+        ObstacleController& stone = First(arena);
+        stone.DecideDamage(1000, DamageType::Explosion);
+        EXPECT_FALSE(stone.AfterDie);
+        stone.DecideDamage(0, DamageType::Explosion);
+        EXPECT_EQ(stone.AfterDie, counts == ObstacleDamageType::ByBullate);
+        EXPECT_EQ(stone.currentHealth, 2);
+    }
+}
+
 TEST(Obstacles, AStackLosesAPieceOnTheHitAfterEachShare) {
     Arena arena{Obstacle("Tyres", {0, 0, 200}, 8)};
     ObstacleController& tyres = First(arena);
