@@ -5,6 +5,7 @@
 #include "battle/boosters/BoosterManager.h"
 #include "battle/obstacles/ObstacleController.h"
 #include "platform/paint/WorldText.h"
+#include "platform/ui/Image.h"
 
 namespace TavroZumbit::arena {
 namespace {
@@ -81,6 +82,15 @@ TEST(Boosters, HealOnlyTheHeroTheyAreFor) {
         EXPECT_EQ(Health(arena.Lead()), lead);
         EXPECT_EQ(Health(arena.Car()), car);
     }
+}
+
+TEST(Boosters, LeaveACarThatIsDyingAlone) {
+    Arena arena{WithCar(), GateRow({Boost(BoosterType::CarHP, 50, true)})};
+    Hurt(arena.Car(), 1000);
+    ASSERT_TRUE(arena.Level().carController);
+    arena.Level().allBoosterManager.at(0)->boosterList.at(0)->ApplyBooster();
+    EXPECT_EQ(Health(arena.Car()), 0);
+    EXPECT_FALSE(arena.Car().healthBarManager->healthBarBackground->IsLive());
 }
 
 TEST(PickUps, GrowWithEveryHitAndStayKnownOnceTaken) {
