@@ -73,7 +73,7 @@ void DashboardUI::LevelProgressedUpdate(float oldProgress, float ProgressData, f
 
     ModelProgressSlider->SetMaxValue(finalProgress);
     const auto showBar = [=, this](float TotalProgress) {
-        ShowProgressText(int(ProgressData), int(finalProgress));
+        ProgressText->text = fmt::format("{0}/{1}", ProgressData, finalProgress); // The count it ends on.
         ModelProgressSlider->SetValue(TotalProgress);
     };
     tween::Between(*this, from, ProgressData, seconds, showBar).Delay(FillImageDelay).Then([=, this] {
