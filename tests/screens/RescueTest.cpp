@@ -6,6 +6,7 @@
 #include "screens/Game.h"
 #include "screens/dashboard/DashboardUI.h"
 #include "screens/dashboard/FilIconImageAnim.h"
+#include "screens/input/InputController.h"
 
 namespace testing {
 namespace {
@@ -41,7 +42,8 @@ TEST(Rescue, CelebratesUntilItIsTappedAndThenBringsInTheNextFriend) {
     Game game;
     WinAndContinue(game, FirstRescueLevel());
     game.Wait(kFillSeconds);
-    game.TapAt(kAnywhere); // Too early.
+    InputController::Instance->EnableInput(); // As the end of a page's scroll does.
+    game.TapAt(kAnywhere);                    // Too early.
     game.Wait(10);
     EXPECT_THAT(VisibleTexts(),
                 IsSupersetOf({DDOLData::instance->Target(0).ModelName + "\nRescued!", {"Tap to continue"}}));
