@@ -3,7 +3,10 @@
 #include "battle/units/CarController.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "screens/Game.h"
+#include "screens/carchoice/ZumbitSelectionManager.h"
+#include "screens/carchoice/ZumbitSelectionView.h"
 
 namespace testing {
 namespace {
@@ -88,6 +91,21 @@ TEST(CarChoice, AnUnlockedCarReplacesTheLevelsOwnAndPlayWaitsForTheButton) {
     StartLevel(game);
     EXPECT_EQ(level.carController->controllerName, ControllerName::Formula2);
     EXPECT_THAT(level.OwnPlayerData, SizeIs(2));
+}
+
+TEST(CarChoice, AGlowChosenAgainOnItsWayOutStays) {
+    Game game({.nextLevel = 2, .controllers = {{}, {}, {}, {}}});
+    game.Tap("Battle");
+    game.WaitUntil([] { return CanTap("CarChoice/Battle"); }, 20, "the car choice");
+    game.Wait(5);
+    game.Tap("CarCard2");
+    game.Tap("CarCard1"); // Before its glow has shrunk away.
+    game.Wait(1);
+    for (const auto& card : ZumbitSelectionView::instance->allZumbitCollection) {
+        const SceneObject& glow = card->BGImageSeleted->Object();
+        EXPECT_EQ(glow.IsActiveSelf(), card->CurrentIndex == 1) << card->CurrentIndex;
+    }
+    EXPECT_EQ(GamePlayManager::instance->carController->controllerName, ControllerName::Formula1);
 }
 
 } // namespace
