@@ -38,9 +38,9 @@ void AdmixAds::OnInitialized(const std::optional<AdapterStates>& status) {
 }
 
 void AdmixAds::LoadAllAd() {
-    LoadRewardedAd();
-    LoadAppOpen_WithValidation();
-    LoadInterstitial_WithValidation();
+    rewardedAdController->LoadAd();
+    appOpenAdController->LoadAppOpen_WithValidation();
+    interstitialAdController->LoadInterstitial_WithValidation();
 }
 
 } // namespace TavroZumbit

@@ -21,7 +21,8 @@ void AppOpenAdController::LoadAppOpen_WithValidation() {
 void AppOpenAdController::ShowAd() {
     if (!IsReady()) {
         LogData::LogError("App open ad is not ready yet.");
-        return AfterAdFunction();
+        LoadAppOpen_WithValidation();
+        return RewardManager::instance->AppOpenComp();
     }
     LogData::Log("Showing app open ad.");
     ShowHeldAd();

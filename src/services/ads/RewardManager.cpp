@@ -53,7 +53,7 @@ void RewardManager::AppOpenComp() {
     isAppOpenUnderWay = false;
     CallBannerAd();
     if (!IsAdShowing()) SoundAndMusicPause(false); // Another ad keeps its silence.
-    AppOpenCompFunction(appOpenType);
+    if (appOpenType == AppOpen::GameStart) AppOpenComp_GameStart();
 }
 
 void RewardManager::AppOpenCompFunction(AppOpen appOpen) {
@@ -121,7 +121,7 @@ void RewardManager::RewardVideoComp() {
     CallBannerAd();
     CallLater(kRewardStateSeconds, [this] { handleRewardState(); });
     SoundAndMusicPause(false);
-    GrantRewardFunction(rewardType);
+    if (rewardType == RewardType::StoreCoinReward) GrantReward_StoreCoin();
 }
 
 void RewardManager::RewardVideoAbandoned() {

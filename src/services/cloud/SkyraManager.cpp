@@ -73,7 +73,7 @@ void SkyraManager::OnDependenciesChecked(DependencyStatus status) {
     skyraApp = Use<CloudServices>().DefaultApp();
     SetDefault_Then_FetchData();
     SkyraPush();
-    checkNotification();
+    if (GetApiLevel() > kLastLevelWithoutPermission) askRequst();
 }
 
 void SkyraManager::SetDefault_Then_FetchData() {

@@ -64,6 +64,9 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    /// Up to this API level an app may post notifications without asking.
+    static constexpr int kLastLevelWithoutPermission = 32;
+
     void OnDependenciesChecked(DependencyStatus status);
     void ReadRemoteRecords();
 

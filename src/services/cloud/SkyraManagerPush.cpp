@@ -7,8 +7,6 @@
 namespace TavroZumbit {
 namespace {
 
-/// Up to this API level an app may post notifications without asking.
-constexpr int kLastLevelWithoutPermission = 32;
 constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
 
 } // namespace

@@ -7,9 +7,6 @@ namespace TavroZumbit {
 
 /// The debug overlay in the lower left corner: frame rate, memory, and the first problem that it finds.
 class PreformanceDisplay final : public Component {
-public:
-    int fontSize = 44; ///< On a screen that is 1920 pixels wide.
-
 private:
     void OnCreate() override { Object().KeepAcrossLoads(); }
     void OnFirstFrame() override;
@@ -25,6 +22,9 @@ private:
     GuiRect rect;
     GuiStyle fpsStyle;
     GuiStyle memoryStyle;
+
+public:
+    int fontSize = 44; ///< On a screen that is 1920 pixels wide.
 };
 
 } // namespace TavroZumbit
