@@ -16,6 +16,10 @@ public:
     static constexpr int kHomeTab = 1;
     static constexpr int kUpgradeTab = 2;
 
+private:
+    int CurrnescreenIndex = kStoreTab;
+
+public:
     float selectedButtonWidthMultiplier = 1.2f;
     Ref<UiRect> canvasRect;
 
@@ -43,8 +47,6 @@ private:
     void SetNonSelectedButton(int index);
     void SetTabLook(int index, bool selected);
     void MoveScreenToCenter(int screenIndex);
-
-    int CurrnescreenIndex = kStoreTab;
 };
 
 } // namespace TavroZumbit

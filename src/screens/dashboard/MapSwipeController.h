@@ -16,8 +16,21 @@ public:
     float minY = 0; ///< The range of the panel's anchored y.
     float maxY = 0;
     float directionThreshold = 5; ///< Pixels of travel that decide a drag's direction.
+
+private:
+    const float inertiaDeceleration = 2.5f; ///< Shares of the speed lost a second.
+    float startTouchY = 0;
+    float startTouchX = 0;
+    float startContentY = 0;
+    float verticalVelocity = 0; ///< Pixels a second.
+
+public:
     bool isVerticalDrag = false;
 
+private:
+    RoutineHandle inertiaCoroutine;
+
+public:
     /// Fits `maxY` to the panel's height, once this frame's layout is done.
     void SetMaxY() { StartRoutine(StartMaxY()); }
 
@@ -30,13 +43,6 @@ private:
 
     Routine ApplyClampedInertia();
     Routine StartMaxY();
-
-    const float inertiaDeceleration = 2.5f; ///< Shares of the speed lost a second.
-    float startTouchY = 0;
-    float startTouchX = 0;
-    float startContentY = 0;
-    float verticalVelocity = 0; ///< Pixels a second.
-    RoutineHandle inertiaCoroutine;
 };
 
 } // namespace TavroZumbit

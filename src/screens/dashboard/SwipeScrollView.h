@@ -12,6 +12,12 @@ namespace TavroZumbit {
 class SwipeScrollView final : public Component {
 public:
     Ref<ScrollView> scrollRect;
+
+private:
+    const float snapSpeed = 10; ///< Shares of the remaining way a second.
+    const int totalPages = 3;
+
+public:
     std::vector<float> pagePositions; ///< Each page's normalised scroll position.
     int currentPage = 0;              ///< The page shown, or being scrolled to.
     RoutineHandle SwipeCoroutine;
@@ -31,9 +37,6 @@ private:
     void OnFirstFrame() override { SetPagesInScrollview(); }
 
     Routine SmoothScrollToPosition(float targetPosition, bool isScreenSwipe);
-
-    const float snapSpeed = 10; ///< Shares of the remaining way a second.
-    const int totalPages = 3;
 };
 
 } // namespace TavroZumbit
