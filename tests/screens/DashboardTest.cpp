@@ -37,15 +37,20 @@ TEST(Pager, ASwipeSettlesOnTheNearestPageAndSelectsItsTab) {
 
 TEST(SettingsDialog, TogglesAndRatingAreSavedAndEachLinkOpensItsAddress) {
     Game game;
-    for (const char* button : {"Settings", "Sound", "Music", "Music", "Privacy", "Terms", "Rate Us", "Rate Now"}) {
+    for (const char* button : {"Settings", "Sound", "Music", "Music", "Privacy", "Terms", "Rate Us"}) {
         game.TapWhenReady(button);
     }
+    EXPECT_TRUE(StaticData::IsRatingDone);
+    EXPECT_TRUE(CanTap("SettingsClose"));
+    game.Back();
+    game.TapWhenReady("Stars");
+    game.TapWhenReady("Rate Now");
     game.Wait(0.5f);
     EXPECT_FALSE(StaticData::SoundState);
     EXPECT_TRUE(StaticData::MusicState);
-    EXPECT_TRUE(StaticData::IsRatingDone);
-    EXPECT_THAT(OpenedLinks(),
-                ElementsAre(StaticData::URL_PrivacyPolicy(), StaticData::URL_TC(), StaticData::URL_Playstore()));
+    EXPECT_THAT(OpenedLinks(), ElementsAre(StaticData::URL_PrivacyPolicy(), StaticData::URL_TC(),
+                                           StaticData::URL_Playstore(), StaticData::URL_Playstore()));
+    EXPECT_FALSE(CanTap("RateClose"));
     EXPECT_TRUE(CanTap("Battle"));
 }
 

@@ -8,6 +8,7 @@
 #include "screens/dashboard/DashboardConfig.h"
 #include "screens/dashboard/DashboardUI.h"
 #include "screens/dashboard/FilIconImageAnim.h"
+#include "screens/settings/DashBoardButtonManager.h"
 
 namespace TavroZumbit {
 namespace {
@@ -58,6 +59,12 @@ void BuildHomePage(SceneObject& page, DashboardUI& dashboard, DashboardConfig& t
     battle.Object().Add<Shine>().pauseSeconds = 2.5f;
     dashboard.BattleButtonCanvas = kit::Sorted(battle, kit::depth::kHomePage);
     dashboard.BattleHandPos = kit::Group(page, "BattleHand", {200, -625});
+
+    // Under the gear, clear of the heading's ribbon.
+    auto& buttons = dashboard.Object().Get<DashBoardButtonManager>();
+    const Button& stars = kit::PushButton(page, "Stars", "ui/button_round", {440, 700}, Vec2(110),
+                                          [&buttons] { buttons.RateUsOpenButtonFun(); });
+    kit::Icon(kit::Face(stars), "icons/star", {}, 66);
 }
 
 void AddRescueScreen(DashboardUI& dashboard) {

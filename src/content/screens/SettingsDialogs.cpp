@@ -44,11 +44,8 @@ void AddSettingsDialog(DashboardUI& dashboard, DashBoardButtonManager& buttons) 
     dashboard.DisableBackground = {"ui/toggle_off"};
 
     const Vec2 size{404, 156};
-    // One dialog at a time: the back key closes the oldest, which would be the one underneath.
-    kit::TextButton(dialog.panel, "Rate Us", {"green", "icons/star", size}, {-213, 10}, [&buttons] {
-        buttons.SettingCloseButtonFun();
-        buttons.RateUsOpenButtonFun();
-    });
+    kit::TextButton(dialog.panel, "Rate Us", {"green", "icons/star", size}, {-213, 10},
+                    press(&DashBoardButtonManager::RateUsButtonClick));
     kit::TextButton(dialog.panel, "Contact", {"blue", "icons/mail", size}, {213, 10},
                     press(&DashBoardButtonManager::ContactButtonFun));
     kit::TextButton(dialog.panel, "Privacy", {"blue", "icons/shield", size}, {-213, -170},

@@ -110,7 +110,8 @@ void TourPages(Session& session) {
     visit.TapAndShoot("Settings", "settings");
     visit.driver.Tap("Sound");
     visit.TapAndShoot("Music", "settings-off");
-    visit.TapAndShoot("Rate Us", "rate-us");
+    visit.driver.Back();
+    visit.TapAndShoot("Stars", "rate-us");
     visit.driver.Back();
     visit.TapAndShoot("UpgradeTab", "upgrade-page");
     visit.TapAndShoot("StoreTab", "store");
