@@ -3,9 +3,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Ui.h"
 #include "screens/Game.h"
+#include "screens/dashboard/DashboardUI.h"
 #include "screens/popups/Fader.h"
 #include "screens/popups/PopupMenuManager.h"
 #include "screens/popups/SceneLoader.h"
+#include "screens/settings/RatingManager.h"
 
 namespace testing {
 namespace {
@@ -48,6 +50,23 @@ TEST(PopupStack, TheTopPopupHidesThoseBelowAndTheBackKeyClosesIt) {
     EXPECT_TRUE(CanTap("Battle"));
     game.Wait(2);
     EXPECT_FALSE(lower || upper);
+}
+
+TEST(PopupAnimation, APopupOpenedDuringAnotherOneIsDroppedAndLeavesTheBackKeyAlone) {
+    Game game;
+    DashboardUI::instance->OpenSettingPopUp();
+    RatingManager::Instance->OpenRatePopUp();
+    game.Wait(0.5f);
+    EXPECT_TRUE(CanTap("SettingsClose"));
+    EXPECT_FALSE(PlaceOf("RateClose"));
+
+    game.Back();
+    game.Tap("Stars");
+    game.Wait(0.5f);
+    ASSERT_TRUE(CanTap("RateClose"));
+    game.Back();
+    EXPECT_FALSE(PlaceOf("RateClose"));
+    EXPECT_TRUE(CanTap("Battle"));
 }
 
 TEST(SceneSwitch, RunsItsStepsInOrderAndIgnoresARequestMeanwhile) {
