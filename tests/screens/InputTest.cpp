@@ -4,7 +4,9 @@
 #include "screens/Game.h"
 #include "screens/dashboard/DashboardUI.h"
 #include "screens/input/InputController.h"
+#include "screens/input/QueueManager.h"
 #include "screens/popups/SceneLoader.h"
+#include "services/ads/RewardManager.h"
 
 namespace testing {
 namespace {
@@ -24,6 +26,24 @@ TEST(BackKey, ClosesTheOldestPanelButNotWhileInputIsLocked) {
     EXPECT_TRUE(CanTap("SettingsClose"));
     game.Back();
     EXPECT_TRUE(CanTap("HomeTab"));
+}
+
+TEST(BackKey, WaitsForAFullScreenAdToEnd) {
+    Game game;
+    game.Tap("Settings");
+    game.Wait(0.5f);
+    RewardManager& ads = *RewardManager::instance;
+    for (bool RewardManager::*showing : {&RewardManager::IsInterstitialAdShowing, &RewardManager::IsRewardAdShowing}) {
+        ads.*showing = true;
+        game.Back();
+        ads.*showing = false;
+        EXPECT_TRUE(CanTap("SettingsClose"));
+    }
+    EXPECT_FALSE(QueueManager::instance->IsBackButtonClicked);
+
+    game.Back();
+    EXPECT_FALSE(CanTap("SettingsClose"));
+    EXPECT_TRUE(QueueManager::instance->IsBackButtonClicked);
 }
 
 TEST(BackKey, ForgetsAPanelThatWentWithItsScene) {
