@@ -35,6 +35,19 @@ TEST(Pager, ASwipeSettlesOnTheNearestPageAndSelectsItsTab) {
     EXPECT_TRUE(CanTap("Battle"));
 }
 
+TEST(CoinButton, OpensTheStoreOverTheUpgradePopup) {
+    Game game;
+    OpenUpgradePopup(game, 0);
+    game.Tap("Coins");
+    game.Wait(1);
+    EXPECT_FALSE(PlaceOf("UpgradeClose"));
+    EXPECT_TRUE(CanTap("Watch"));
+
+    game.Tap("Coins"); // On the store already.
+    game.Wait(1);
+    EXPECT_TRUE(CanTap("Watch"));
+}
+
 TEST(SettingsDialog, TogglesAndRatingAreSavedAndEachLinkOpensItsAddress) {
     Game game;
     for (const char* button : {"Settings", "Sound", "Music", "Music", "Privacy", "Terms", "Rate Us"}) {
