@@ -62,9 +62,9 @@ void BuildHomePage(SceneObject& page, DashboardUI& dashboard, DashboardConfig& t
 
     // Under the gear, clear of the heading's ribbon.
     auto& buttons = dashboard.Object().Get<DashBoardButtonManager>();
-    const Button& stars = kit::PushButton(page, "Stars", "ui/button_round", {440, 700}, Vec2(110),
+    const Button& stars = kit::PushButton(page, "Stars", "ui/button_round", {440, 690}, Vec2(120),
                                           [&buttons] { buttons.RateUsOpenButtonFun(); });
-    kit::Icon(kit::Face(stars), "icons/star", {}, 66);
+    kit::Icon(kit::Face(stars), "icons/star", {}, 72);
 }
 
 void AddRescueScreen(DashboardUI& dashboard) {
