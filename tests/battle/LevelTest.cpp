@@ -69,6 +69,25 @@ TEST(Road, CyclesItsEntriesAheadOfTheLead) {
     EXPECT_EQ(level.activeSegments.back()->sagmentData, &level.LevelData->AllSagments[1].eachSagmentData);
 }
 
+TEST(Road, ASegmentFindsPointsAlongItsWaypointsEvenWhenTheyMeet) {
+    Arena arena{Standing()};
+    SegmentData& segment = *arena.Level().activeSegments.at(0);
+    Vec3 pos;
+    Quat rot;
+    segment.GetPointAtInWorldUnit(25, pos, rot);
+    EXPECT_THAT(pos, IsNear(Vec3{0, 0, -25}));
+    segment.GetPointAt(2, pos, rot);
+    EXPECT_THAT(pos, IsNear(segment.EndPosition->Position()));
+
+    // A path of no length has its start for every point.
+    segment.EndPosition->SetPosition(segment.StartPosition->Position());
+    segment.Object().SetActive(false);
+    segment.Object().SetActive(true);
+    segment.GetPointAtInWorldUnit(0, pos, rot);
+    EXPECT_THAT(pos, IsNear(segment.StartPosition->Position()));
+    EXPECT_EQ(rot, segment.StartPosition->Rotation());
+}
+
 TEST(Population, StaticEntriesNeedRoadAndTimedOnesTheClock) {
     const auto afterTwoSeconds = [](ControllerData& robot) {
         robot.obstacleType = ObstacleSpawnType::SpawnByTime;

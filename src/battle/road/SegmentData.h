@@ -33,10 +33,11 @@ public:
     Ref<BoxCollider> StartingTrigger;
     std::vector<float> obstaclePositions;
 
+protected:
+    float m_WorldLength = 0;
+
 private:
     void OnEnable() override;
-
-    float m_WorldLength = 0;
 };
 
 } // namespace TavroZumbit
