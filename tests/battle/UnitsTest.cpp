@@ -102,6 +102,18 @@ TEST(Enemies, OneKilledInMidPunchStaysDead) {
     EXPECT_EQ(robot.currentState, EnemyState::Dead);
 }
 
+TEST(Health, BarsLeaveAtTheEndButTheCars) {
+    Arena arena{Standing(), WithCar(), HoldingFire(), Robot({0, 0, 200})};
+    const auto isShown = [](const Controller& unit) { return unit.healthBarManager->Object().IsActiveSelf(); };
+    RunFrames(1);
+    EXPECT_TRUE(isShown(arena.Lead()) && isShown(arena.Robot(0)));
+    arena.Level().ShowWinDialog();
+    RunFrames(1);
+    EXPECT_FALSE(isShown(arena.Lead()));
+    EXPECT_FALSE(isShown(arena.Robot(0)));
+    EXPECT_TRUE(isShown(arena.Car()));
+}
+
 TEST(Enemies, DropCoinsByTheirSizeButNoneWhenLeftBehind) {
     const struct {
         ControllerType size;
