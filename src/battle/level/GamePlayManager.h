@@ -116,6 +116,12 @@ public:
     int CollectedCoinCount = 0;
     Template AbilityGainPrefab;
     Template DamagePrefab;
+
+private:
+    Ref<ParticleSystem> AbilityGainAnim;
+    Ref<ParticleSystem> DamageAnim;
+
+public:
     GameState _gameState = GameState::CameraMove;
     Template healthBarPrefab;
     Ref<SceneObject> ProgressDataBg;
@@ -167,8 +173,6 @@ private:
     void UpdateProgress();
     void ShowProgressBar();
 
-    Ref<ParticleSystem> AbilityGainAnim;
-    Ref<ParticleSystem> DamageAnim;
     Ref<SceneObject> boundary;
     float oldProgress = 0;  ///< Levels of the rescue target that were won before this one.
     float ProgressData = 0; ///< The bar's value, in levels.

@@ -76,6 +76,11 @@ public:
     Asset<GunsBehavious> gunsBehavious;     ///< The unit's own copy of its weapon level.
     std::vector<Ref<Collider>> allCollider; ///< Switched off at death.
     Ref<ParticleSystem> AbilityGainObject;
+
+private:
+    Vec3 NormalScale{1};
+
+public:
     PunchAttack attack;
 
 protected:
@@ -98,7 +103,6 @@ private:
     /// Breaks the obstacle that `other` belongs to, at a price. Without `point` the hit is at its nearest one.
     void RunInto(const Collider& other, std::optional<Vec3> point = {});
 
-    Vec3 NormalScale{1};
     Tween PlayerScaleAnim;
 };
 
