@@ -218,6 +218,14 @@ TEST_F(BattleTutorial, TheEndOfAStepDoesNotReopenAWonLevel) {
     EXPECT_EQ(arena.State(), GameState::End);
 }
 
+TEST_F(BattleTutorial, TheEndOfAStepDoesNotRestartPlayAfterTheLeadsDeath) {
+    ASSERT_TRUE(RunUntil([&] { return arena.Level().isIntroStart; }));
+    Hurt(arena.Lead(), 1000);
+    FTUE_Manager::instance->HideIntro();
+    ASSERT_TRUE(RunUntil([&] { return !arena.Level().isIntroStart; }, 1));
+    EXPECT_EQ(arena.State(), GameState::Pause);
+}
+
 TEST(ProgressBar, FillsOneLevelsShareByDistanceOrByKills) {
     const Change secondLevel = Saving([] { saved.CurrentModelProgressIndex = 1; });
     const struct {
