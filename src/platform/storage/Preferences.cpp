@@ -41,6 +41,10 @@ Preferences::Preferences()
     Engine::Current().On(Phase::Commit, [this] { OnCommitPhase(); });
 }
 
+Preferences::~Preferences() {
+    if (changed && failing) Warn("The game could not be saved: what changed since its last save is lost.");
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = values.find(key);
     const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);

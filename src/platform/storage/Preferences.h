@@ -16,6 +16,10 @@ class Preferences {
 public:
     /// Loads the file. A damaged one is set aside, and the last good copy takes its place.
     Preferences();
+    /// Says so if the last changes could never be written.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     bool Has(std::string_view key) const { return values.contains(key); }
     /// Both give `fallback` for a key that is missing or holds the other kind of value.

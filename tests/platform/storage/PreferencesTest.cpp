@@ -183,6 +183,20 @@ TEST_F(PreferencesTest, AFailingWriteIsReportedOnceAndTriedAgainOnQuit) {
     EXPECT_EQ(Start().GetInt("Coins"), 1);
 }
 
+TEST_F(PreferencesTest, QuittingWhileTheWriteStillFailsSaysThatTheChangesAreLost) {
+    Start();
+    SaveCoins(1);
+    std::filesystem::create_directory(home.File("prefs.json.new"));
+    internal::CaptureStderr();
+    SaveCoins(2);
+    engine->NotifyQuit();
+    engine.reset();
+    EXPECT_THAT(internal::GetCapturedStderr(), HasSubstr("is lost"));
+
+    std::filesystem::remove(home.File("prefs.json.new"));
+    EXPECT_EQ(Start().GetInt("Coins"), 1);
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
     Start();
     EXPECT_THAT([&] { PlayerFolder second(home.Path()); }, FailsWith("another game is using this folder"));
