@@ -36,8 +36,5 @@ void AudioSource::OnAppPause(bool paused) {
 void SetListenerVolume(float volume) {
     Use<AudioMixer>().listenerVolume = volume;
 }
-float ListenerVolume() {
-    return Use<AudioMixer>().listenerVolume;
-}
 
 } // namespace platform

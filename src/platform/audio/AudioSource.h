@@ -40,6 +40,5 @@ private:
 
 /// Scales every source that does not ignore it. From 0 to 1.
 void SetListenerVolume(float volume);
-float ListenerVolume();
 
 } // namespace platform

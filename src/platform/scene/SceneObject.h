@@ -116,8 +116,6 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
 
     const Mat4& WorldMatrix() const { return Resolved().worldMatrix; }
-    /// Changes whenever the world pose may have, so that a facility can skip objects that stand still.
-    uint32_t PoseVersion() const { return Resolved().poseVersion; }
 
     /// The pose to draw. Whatever the last physics step moved is shown part of the way there, so that motion is
     /// smooth at any frame rate. Simulation never reads it.
@@ -179,7 +177,6 @@ private:
     uint64_t placedStep; ///< The physics step that made or re-parented it: a move in that one is a jump.
 
     mutable bool poseStale = true;
-    mutable uint32_t poseVersion = 0;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
     mutable Mat4 worldMatrix;

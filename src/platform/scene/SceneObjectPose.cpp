@@ -68,7 +68,6 @@ void SceneObject::ResolvePose() const {
         worldRotation = parent->worldRotation * localRotation;
         worldScale *= parent->worldScale;
     }
-    ++poseVersion;
     poseStale = false;
 }
 

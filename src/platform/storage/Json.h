@@ -31,7 +31,6 @@ struct Json {
     const T* As() const {
         return std::get_if<T>(&value);
     }
-    bool IsNull() const { return As<std::nullptr_t>(); }
 
     /// Null when this is not an object with such a member.
     const Json* Find(std::string_view name) const;

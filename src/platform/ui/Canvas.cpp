@@ -74,10 +74,6 @@ void Canvas::SetCamera(Ref<Camera> value) {
     root.FollowCamera();
 }
 
-Camera* Canvas::GetCamera() const {
-    return RootOf(*this).camera.Get();
-}
-
 Canvas& Canvas::SetSorting(std::string_view layer, int order) {
     sorting = {std::string(layer), order};
     hasOwnSorting = true;

@@ -20,8 +20,6 @@ class Canvas final : public ScreenPlane, public Overlay {
 public:
     /// Takes effect at once. A canvas without a camera stays where it is and is still painted.
     void SetCamera(Ref<Camera> value);
-    /// The root canvas's camera, if it still exists.
-    Camera* GetCamera() const;
 
     Canvas& SetSorting(std::string_view layer, int order);
     Sorting OverlaySorting() const override { return sorting; }

@@ -25,7 +25,6 @@ public:
     UiRect& SetAnchoredY(float y) { return SetAnchoredPosition({AnchoredPosition().x, y}); }
 
     /// How much larger it is than the space between its anchors: its whole size, when they are together.
-    Vec2 SizeOffset() const { return sizeOffset; }
     UiRect& SetSizeOffset(Vec2 offset);
     Vec2 Size() const { return area.Size(); }
     /// Gives it this size now, wherever its anchors are.
