@@ -43,7 +43,8 @@ Mesh Blotches(Color color) {
     for (int i = 0; i < 2 * kBlotches; ++i) {
         const Vec2 radii{dice.Between(2.5f, 5), dice.Between(2.5f, 4.5f)};
         const float x = (i % 2 == 0 ? -1 : 1) * (kKerbEdge + radii.x + dice.Between(0, 12));
-        const float z = (i / 2 + 0.5f) * kSegmentLength / kBlotches - kSegmentEnd;
+        const int pair = i / 2; // One on each side.
+        const float z = (float(pair) + 0.5f) * kSegmentLength / kBlotches - kSegmentEnd;
         blotches += Flat(Oval(radii, 9)).Move({x, kMarkingLift, z});
     }
     return blotches.Paint(color);

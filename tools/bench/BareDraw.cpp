@@ -51,6 +51,7 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& contents) {
 
 void Describe(GLuint location, int numbers, GLenum type, int stride, size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer.
     glVertexAttribPointer(location, numbers, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
 }
 

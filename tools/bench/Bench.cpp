@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -36,7 +37,7 @@ void Timings::Time(const platform::Action& work) {
 double Timings::Percentile(double percent) const {
     std::vector<double> sorted = milliseconds;
     std::ranges::sort(sorted);
-    return sorted.at(size_t(percent / 100 * double(sorted.size() - 1) + 0.5));
+    return sorted.at(size_t(std::lround(percent / 100 * double(sorted.size() - 1))));
 }
 
 } // namespace bench

@@ -21,7 +21,7 @@ constexpr int kFlightFrames = 42;
 
 /// The shipped gun of a hero, with its flashes, sounds and impacts, which never runs dry.
 Asset<GunsBehavious> EndlessGun(ControllerName hero) {
-    const Asset<GunsBehavious> weapon = Use<GameData>().AllLevelUpData[int(hero)]->eachGunBehaviour.front();
+    Asset<GunsBehavious> weapon = Use<GameData>().AllLevelUpData[int(hero)]->eachGunBehaviour.front();
     GunData& gun = GunOf(weapon);
     gun.magazineSize = INT_MAX;
     gun.bullet_range = 100;
@@ -54,8 +54,9 @@ Change Crowd(int count) {
             entry.eachSagmentData.m_Speed = 0.11f;
         }
         for (int i = 0; i < count; ++i) {
+            const int row = i / kAcross;
             const float lane = float(i % kAcross) - (kAcross - 1) / 2.0f;
-            Robot({lane * kSpacing, 0, kFrontZ + float(i / kAcross) * kSpacing}, marcher)(plan);
+            Robot({lane * kSpacing, 0, kFrontZ + float(row) * kSpacing}, marcher)(plan);
         }
     };
 }

@@ -96,7 +96,7 @@ void Driver::Back() {
 }
 
 std::string Driver::Shot(const std::string& name) {
-    const std::string path = options.shots + "/" + name + ".png";
+    std::string path = options.shots + "/" + name + ".png";
     GetDisplay().Capture().SavePng(path);
     return path;
 }

@@ -35,7 +35,7 @@ public:
 
     /// The rest of the line, which may hold spaces.
     std::string Name() {
-        const std::string name = Rest();
+        std::string name = Rest();
         if (name.empty()) throw StepFailed("a name is missing");
         return name;
     }

@@ -82,7 +82,7 @@ void AddBulletTemplates(TemplateLibrary& library) {
         for (int tier = 0; tier < shots::kTiers; ++tier) {
             for (const auto& [folder, build] : parts) {
                 library.Add(shots::TierName(folder, bullet.weapon, tier),
-                            [&bullet, tier, build](SceneObject& root) { build(root, bullet, tier); });
+                            [&bullet, tier, build = build](SceneObject& root) { build(root, bullet, tier); });
             }
         }
     }

@@ -49,7 +49,7 @@ void AddRocketTemplates(TemplateLibrary& library) {
         {"Shots", BuildRocket}, {"Wakes", BuildWake}, {"Flashes", BuildFlash}, {"Impacts", BuildBlast}};
     for (int tier = 0; tier < shots::kTiers; ++tier) {
         for (const auto& [folder, build] : parts) {
-            library.Add(Name(folder, tier), [tier, build](SceneObject& root) { build(root, tier); });
+            library.Add(Name(folder, tier), [tier, build = build](SceneObject& root) { build(root, tier); });
         }
     }
 }

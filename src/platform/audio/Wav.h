@@ -12,7 +12,8 @@ struct WavFormat {
     size_t dataBytes = 0;
 
     size_t FrameBytes() const { return size_t(channels) * 2; }
-    float Seconds() const { return float(dataBytes / FrameBytes()) / float(rate); }
+    size_t Frames() const { return dataBytes / FrameBytes(); }
+    float Seconds() const { return float(Frames()) / float(rate); }
 };
 
 /// Reads no samples, but checks that they are all there.

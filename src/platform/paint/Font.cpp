@@ -58,7 +58,7 @@ const FT_Glyph_Metrics& UnscaledMetrics(FT_Face face, char32_t character) {
 }
 
 Texel White(float coverage) {
-    const auto level = uint8_t(Clamp01(coverage) * 255 + 0.5f);
+    const auto level = uint8_t(std::lround(Clamp01(coverage) * 255));
     return {level, level, level, level};
 }
 

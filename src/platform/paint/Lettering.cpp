@@ -7,6 +7,8 @@
 namespace platform {
 
 struct Lettering::LaidOut {
+    LaidOut(const TextSettings& settings, Vec2 box) : settings(settings), box(box) {}
+
     TextSettings settings;
     Vec2 box;
     TextLayout layout{settings, box};

@@ -61,6 +61,7 @@ std::vector<Overlay*> Overlays::Sorted() const {
     std::ranges::stable_sort(ranked, {}, &std::pair<Rank, Overlay*>::first);
 
     std::vector<Overlay*> sorted;
+    sorted.reserve(ranked.size());
     for (const auto& [rank, overlay] : ranked) sorted.push_back(overlay);
     return sorted;
 }

@@ -32,7 +32,7 @@ Quat RotationOf(Vec4 xyzw) {
 }
 
 uint8_t ToByte(float share) {
-    return uint8_t(Clamp01(share) * 255 + 0.5f);
+    return uint8_t(std::lround(Clamp01(share) * 255));
 }
 
 /// The sRGB curve.

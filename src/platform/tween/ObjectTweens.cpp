@@ -15,7 +15,7 @@ struct Swing {
 /// Times the offsets so that each swing is longer than the one before, and adds the return to rest.
 std::vector<Swing> Slowing(const std::vector<Vec3>& offsets) {
     const size_t count = offsets.size() + 1;
-    const float total = float(count * (count + 1) / 2);
+    const float total = float(count * (count + 1)) / 2;
     std::vector<Swing> swings{{0, {}}};
     for (const Vec3& offset : offsets) swings.push_back({swings.back().at + float(swings.size()) / total, offset});
     swings.push_back({1, {}});

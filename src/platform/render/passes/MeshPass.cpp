@@ -14,7 +14,7 @@ constexpr unsigned kInstanceAttributes = sizeof(MeshInstance) / sizeof(Vec4);
 constexpr size_t kTrianglesPerPortion = 30000;
 
 const void* ByteOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets so.
 }
 
 template <class T>
