@@ -170,8 +170,7 @@ void Animator::TakeTransition() {
 
 bool Animator::Holds(const AnimatorTransition& transition) const {
     const auto isMet = [this](const auto& condition) { return GetInteger(condition.parameter) == condition.value; };
-    return std::ranges::all_of(transition.conditions, isMet) && (!transition.trigger || GetBool(*transition.trigger)) &&
-           (transition.from.empty() || StateIndex(transition.from) == current.state);
+    return std::ranges::all_of(transition.conditions, isMet) && (!transition.trigger || GetBool(*transition.trigger));
 }
 
 void Animator::Enter(size_t state, float fadeSeconds) {

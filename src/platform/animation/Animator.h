@@ -16,7 +16,7 @@ namespace platform {
 ///     animator.Once("die");
 ///     animator.GoTo("die").When("isDie", true);
 ///     animator.GoTo("walk").When("EnemyState", 1);
-///     animator.GoTo("idle").From("walk").When("EnemyState", 0);
+///     animator.GoTo("idle").When("EnemyState", 0);
 ///
 /// The first transition that holds wins, and goes on shutting out the later ones while it holds: the dead stay dead.
 /// Deactivating the object puts it back in its first state; disabling the component only holds it still.

@@ -22,11 +22,6 @@ AnimatorState& AnimatorState::OnEnd(Action action) {
     return *this;
 }
 
-AnimatorTransition& AnimatorTransition::From(std::string state) {
-    from = std::move(state);
-    return *this;
-}
-
 AnimatorTransition& AnimatorTransition::When(ParameterId parameter, int value) {
     conditions.push_back({parameter, value});
     return *this;

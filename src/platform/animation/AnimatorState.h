@@ -63,11 +63,9 @@ private:
     Action onEnd;
 };
 
-/// A way into a state. It is taken when all of its conditions hold.
+/// A way into a state, out of any other. It is taken when all of its conditions hold.
 class AnimatorTransition {
 public:
-    /// Only out of that state; otherwise out of any.
-    AnimatorTransition& From(std::string state);
     /// While an int or bool parameter has that value.
     AnimatorTransition& When(ParameterId parameter, int value);
     /// When the trigger is set, which uses it up. This also restarts the state that is playing.
@@ -85,7 +83,6 @@ private:
         int value;
     };
 
-    std::string from;
     std::string to;
     std::vector<Condition> conditions;
     std::optional<ParameterId> trigger;
