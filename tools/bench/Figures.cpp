@@ -24,8 +24,9 @@ std::vector<Vec3> Rows(int count, float height) {
     constexpr float kLength = 40;
     std::vector<Vec3> places;
     for (int i = 0; i < count; ++i) {
+        const int rowStart = i / kAcross * kAcross;
         const float across = float(i % kAcross) / (kAcross - 1) - 0.5f;
-        places.emplace_back(across * kWidth, height, 4 + kLength * float(i / kAcross * kAcross) / float(count));
+        places.emplace_back(across * kWidth, height, 4 + kLength * float(rowStart) / float(count));
     }
     return places;
 }

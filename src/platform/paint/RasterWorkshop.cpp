@@ -26,6 +26,7 @@ struct RasterWorkshop::Job {
 void RasterWorkshop::Order(const std::string& name, const SpriteFile& file, const std::vector<float>& scales) {
     std::packaged_task task([name, file, scales] {
         std::vector<Piece> pieces;
+        pieces.reserve(scales.size());
         for (const float scale : scales) pieces.push_back({name, scale, file.Rasterise(scale)});
         return pieces;
     });

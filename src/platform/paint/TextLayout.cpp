@@ -154,7 +154,8 @@ float ShrunkScale(std::span<const Item> items, const TextSettings& settings, Vec
 
 /// The alignment as shares of the spare room to the left and below.
 Vec2 Shares(TextAlign align) {
-    return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2};
+    const int column = int(align) % 3, row = int(align) / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
 }
 
 } // namespace

@@ -53,7 +53,11 @@ protected:
 TEST_F(Agents, APackReachesAMovingTargetAndStaysOutOfItsBox) {
     SceneObject& group = Box({});
     std::vector<NavAgent*> pack;
-    for (int i = 0; i < 12; ++i) pack.push_back(&Agent({float(i % 4) * 6 - 9, 0, 30 + float(i / 4) * 50}));
+    pack.reserve(12);
+    for (int i = 0; i < 12; ++i) {
+        const int row = i / 4;
+        pack.push_back(&Agent({float(i % 4) * 6 - 9, 0, 30 + float(row) * 50}));
+    }
     std::vector<float> nearest(pack.size(), 1000);
 
     for (int step = 0; step < 1000; ++step) {
@@ -116,6 +120,7 @@ TEST_F(Agents, StoppingKeepsTheDestinationAndResettingDropsIt) {
 TEST_F(Agents, TheyAttachWhenTheSurfaceReturnsAndTheMeshOutlivesTheRoad) {
     surface.SetEnabled(false);
     std::vector<NavAgent*> crowd;
+    crowd.reserve(100);
     for (int i = 0; i < 100; ++i) crowd.push_back(&Agent({10, 0, float(i) * 2}));
     NavAgent& beyond = Agent({0, 0, 260});
     EXPECT_FALSE(crowd[0]->IsOnMesh());

@@ -29,7 +29,7 @@ class Status final : public Component {
 };
 
 SceneObject& AddModel(const std::string& name, Vec3 position) {
-    return SceneObject::Create(name).SetPosition(position).Add<MeshRenderer>(Model(name)).Object();
+    return SceneObject::Create(name).SetPosition(position).Add<MeshRenderer>(Model{name}).Object();
 }
 
 void AddGate(Vec3 position) {
