@@ -32,7 +32,7 @@ std::string RunAes(Direction direction, std::string_view input, std::string_view
                       EVP_CipherUpdate(cipher.get(), Out(output), &body, In(input), int(input.size())) &&
                       EVP_CipherFinal_ex(cipher.get(), Out(output) + body, &tail);
     if (!done) Fail("the cipher failed: the text is damaged, or the key is not its own");
-    output.resize(size_t(body + tail));
+    output.resize(size_t(body) + size_t(tail));
     return output;
 }
 
@@ -61,7 +61,7 @@ std::string FromBase64(std::string_view text) {
     const bool done = EVP_DecodeUpdate(decoder.get(), Out(bytes), &body, In(text), int(text.size())) >= 0 &&
                       EVP_DecodeFinal(decoder.get(), Out(bytes) + body, &tail) > 0;
     if (!done) Fail("the text is not Base64");
-    bytes.resize(size_t(body + tail));
+    bytes.resize(size_t(body) + size_t(tail));
     return bytes;
 }
 

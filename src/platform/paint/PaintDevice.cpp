@@ -42,9 +42,7 @@ std::vector<GLushort> QuadIndices() {
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer.
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PaintDevice::Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PaintDevice::Vertex), BufferOffset(offset));
 }
 
 void Switch(GLenum capability, bool on) {

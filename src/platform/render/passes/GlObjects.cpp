@@ -52,6 +52,10 @@ GlObject::~GlObject() {
     }
 }
 
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets so.
+}
+
 GlObject LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     NoteFirstLoad("shader", fragmentSource);
     GlObject program(GlObject::Kind::Program);

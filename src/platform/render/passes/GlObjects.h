@@ -1,6 +1,7 @@
 #pragma once
 // Owners of GL objects. Each needs the context to be current for its whole life.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,9 @@ private:
     Kind kind;
     unsigned name = 0;
 };
+
+/// A place in the bound buffer, in the form that OpenGL takes it.
+const void* BufferOffset(size_t bytes);
 
 /// Compiles and links two shaders, which come without their version line.
 GlObject LinkProgram(const std::string& vertexSource, const std::string& fragmentSource);

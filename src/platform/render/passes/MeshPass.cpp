@@ -13,10 +13,6 @@ constexpr unsigned kInstanceAttributes = sizeof(MeshInstance) / sizeof(Vec4);
 /// until it is flushed. Given the picture in portions, they fill one while the next is shaped.
 constexpr size_t kTrianglesPerPortion = 30000;
 
-const void* ByteOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets so.
-}
-
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> contents, GLenum usage) {
     glBindBuffer(target, buffer);
@@ -25,7 +21,7 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> contents, GLenum usag
 
 void DescribeVertex(MeshAttribute attribute, int numbers, GLenum type, bool normalised, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, numbers, type, normalised, sizeof(MeshVertex), ByteOffset(offset));
+    glVertexAttribPointer(attribute, numbers, type, normalised, sizeof(MeshVertex), BufferOffset(offset));
 }
 
 Skinning SkinningOf(const Mesh& mesh) {
@@ -169,7 +165,7 @@ void MeshPass::DrawBatch(size_t first, size_t count, const std::vector<MatrixRow
     glFrontFace(draw->mirrored ? GL_CW : GL_CCW);
     for (unsigned i = 0; i < kInstanceAttributes; ++i) {
         glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, false, sizeof(MeshInstance),
-                              ByteOffset(first * sizeof(MeshInstance) + i * sizeof(Vec4)));
+                              BufferOffset(first * sizeof(MeshInstance) + i * sizeof(Vec4)));
     }
     if (const size_t jointCount = draw->mesh->joints.size()) {
         glUniform4fv(program.jointRows, GLsizei(3 * jointCount), &joints[draw->firstJoint][0].x);
