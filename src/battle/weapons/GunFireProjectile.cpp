@@ -74,8 +74,10 @@ void GunFireProjectile::FlameFire() {
     if (!capsule) return;
     // It grows in whole units.
     const int length = int(_gunData->FlameLength);
-    capsule->center = kForward * float(length / 10);
-    capsule->height = float(length / 5);
+    const int reach = length / 10;
+    const int height = length / 5;
+    capsule->center = kForward * float(reach);
+    capsule->height = float(height);
 }
 
 void GunFireProjectile::OnPhysicsStep() {

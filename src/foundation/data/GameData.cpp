@@ -203,7 +203,7 @@ private:
         if (!FileExists(path)) name.Reject("there is no file " + path);
 
         const JsonFile file(path);
-        const auto asset = std::make_shared<T>();
+        auto asset = std::make_shared<T>();
         Read(file.Root(), *asset);
         assets.emplace(path, asset);
         places[asset] = file.Root().Place();

@@ -32,7 +32,7 @@ public:
     static inline Ref<T> instance;
 
     /// Removes the component that is `instance`. Not a step: the engine never calls it.
-    virtual void OnDestoy() {
+    virtual void OnDestoy() { // NOLINT(bugprone-virtual-near-miss): the given name, not the engine's OnDestroy.
         if (instance) instance->Remove();
     }
 

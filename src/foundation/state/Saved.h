@@ -32,6 +32,7 @@ public:
 
     operator T() const { return Get(); }
     void operator=(const T& value) const { Set(value); }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): storing a value over itself changes nothing.
     void operator=(const Saved& other) const { Set(other.Get()); }
 
     /// Both saturate.

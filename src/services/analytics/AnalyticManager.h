@@ -17,6 +17,7 @@ public:
     static void AnalyticEvent(const std::string& EventName, const std::string& Parameter1_Name,
                               const std::string& Parameter2_Name, const std::string& Parameter1_Value,
                               const std::string& Parameter2_Value);
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter keeps its given name.
     static void SetAnalyticControllEnable(bool _IsAnalyticOff) { IsAnalyticOff = _IsAnalyticOff; }
 };
 

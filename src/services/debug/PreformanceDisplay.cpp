@@ -51,9 +51,10 @@ int64_t FreeBytesOnAndroid(AndroidBridge& android) {
 } // namespace
 
 void PreformanceDisplay::OnFirstFrame() {
-    const auto width = float(int(kReferenceScreen.x) / kPanelsAcrossScreen);
-    const auto height = float(int(kReferenceScreen.y) / kPanelsAcrossScreen);
-    rect = {kLeftMargin, kReferenceScreen.y - height - kBottomMargin, width, height};
+    // The panel's share of the screen is counted in whole layout pixels.
+    const int width = int(kReferenceScreen.x) / kPanelsAcrossScreen;
+    const int height = int(kReferenceScreen.y) / kPanelsAcrossScreen;
+    rect = {kLeftMargin, kReferenceScreen.y - float(height) - kBottomMargin, float(width), float(height)};
     UpdateStyles();
 }
 
