@@ -2,7 +2,9 @@
 #include <optional>
 #include <thread>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "platform/storage/Files.h"
@@ -53,6 +55,32 @@ public:
 private:
     rlimit original{};
     sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, nothing can be written in the folder, not even by root.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::filesystem::path folder) : folder(std::move(folder)) {
+        std::filesystem::permissions(this->folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        OverrideFileModes(false);
+    }
+    ~ReadOnly() {
+        OverrideFileModes(true);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+
+private:
+    /// Turns this thread's capabilities off or back on; a process without any has nothing to turn.
+    static void OverrideFileModes(bool can) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, data);
+        for (auto& set : data) set.effective = can ? set.permitted : 0;
+        syscall(SYS_capset, &header, data);
+    }
+
+    std::filesystem::path folder;
 };
 
 } // namespace
@@ -166,6 +194,35 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndIsTriedAgain) {
     }
     RunSeconds(3);
     EXPECT_EQ(Start().GetInt("Coins"), 2);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderLoadsTellsOnceAndChangesNothingUntilItCanBeWritten) {
+    Start();
+    SaveCoins(1);
+    SaveCoins(2);
+    home.Write("prefs.json", "{\"Coins\": 2");
+    const auto files = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& file : std::filesystem::directory_iterator(home.Path())) {
+            contents[file.path().filename()] = ReadFile(file.path());
+        }
+        return contents;
+    };
+    const auto before = files();
+    {
+        const ReadOnly readOnly(home.Path());
+        internal::CaptureStderr();
+        EXPECT_EQ(Start().GetInt("Coins"), 1);
+        SaveCoins(3);
+        RunSeconds(5);
+        const std::string told = internal::GetCapturedStderr();
+        EXPECT_THAT(told, AllOf(HasSubstr("last good copy"), HasSubstr("could not be saved"), HasSubstr("denied")));
+        EXPECT_EQ(std::ranges::count(told, '\n'), 3) << told;
+        EXPECT_EQ(files(), before);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Start().GetInt("Coins"), 3);
+    EXPECT_EQ(OnDisk("prefs.json.damaged-1"), "{\"Coins\": 2");
 }
 
 TEST_F(PreferencesTest, AFailingWriteIsReportedOnceAndTriedAgainOnQuit) {
