@@ -159,9 +159,7 @@ TEST(KilledGameDeathTest, KeepsEveryWinPurchaseAndRescueWhole) {
 TEST(KilledGameDeathTest, StartsAfterAKillAtAnyMomentAndLosesNoDeed) {
     constexpr int kUsualKills = 20;
     constexpr auto kLongestLife = std::chrono::milliseconds(1000);
-    std::random_device entropy;
-    const unsigned seed = entropy();
-    std::mt19937 dice(seed);
+    std::mt19937 dice(std::random_device{}());
     std::uniform_int_distribution<int64_t> lifetime(0, std::chrono::microseconds(kLongestLife).count());
     std::optional<TemporaryFolder> home;
     int campaigns = 0;
@@ -172,7 +170,7 @@ TEST(KilledGameDeathTest, StartsAfterAKillAtAnyMomentAndLosesNoDeed) {
         }
         const Options options{.game = {.home = home->Path()}};
         const std::chrono::microseconds delay(lifetime(dice));
-        SCOPED_TRACE(fmt::format("kill {} of seed {}, after {} us", kill, seed, delay.count()));
+        SCOPED_TRACE(fmt::format("kill {}, after {} us", kill, delay.count()));
         const std::optional<int> savedDeeds = PlayAndKill(options, delay);
         ASSERT_TRUE(savedDeeds) << "the game ended before it was killed";
 
