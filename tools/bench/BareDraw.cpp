@@ -137,7 +137,7 @@ size_t BareDraw::Triangles() const {
 
 Comparison CompareWithBare(Display& display, const Action& frame) {
     constexpr int kWarmUpFrames = 10;
-    constexpr int kTimedFrames = 120;
+    constexpr int kTimedFrames = 60;
     /// Of the triangles: shots come and go.
     constexpr double kMostDrift = 0.05;
 

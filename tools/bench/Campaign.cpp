@@ -68,8 +68,8 @@ int Survey(Report& report) {
 
 /// Plays up to that level, so that the heroes are as strong as they would be, and times its fight.
 void TimeLevel(Report& report, int number) {
-    /// Shares no factor with the six frames in which the physics steps repeat.
-    constexpr int kFramesPerPicture = 5;
+    /// Shares no factor with the six frames in which the physics steps repeat. It gives some three hundred pictures.
+    constexpr int kFramesPerPicture = 11;
     Driver driver({});
     Engine& engine = Engine::Current();
     Display& display = AddPictureAndSound(driver);
