@@ -1,5 +1,7 @@
 #include "platform/paint/Painter.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "platform/paint/RasterCache.h"
 
@@ -35,6 +37,23 @@ bool IsOutside(const std::array<PaintDevice::Vertex, 4>& quad, Vec4 bounds) {
         beyondAll &= (p.x <= edges.x) | (p.y <= edges.y) << 1 | (p.x >= edges.z) << 2 | (p.y >= edges.w) << 3;
     }
     return beyondAll != 0;
+}
+
+/// The part of a quad that shows the whole of a raster in one colour, and in which the raster is not clear. The
+/// software driver spends as long on a clear texel as on any other, and the clear corners of sparks and flashes add up.
+PaintQuad InkedPart(const PaintQuad& corners, const Rect& inked) {
+    const bool whole = corners[0].uv == Vec2(0, 0) && corners[1].uv == Vec2(1, 0) && corners[2].uv == Vec2(1, 1) &&
+                       corners[3].uv == Vec2(0, 1);
+    const bool oneColor =
+        std::ranges::all_of(corners, [&](const PaintVertex& v) { return v.color == corners[0].color; });
+    if (!whole || !oneColor) return corners;
+
+    const auto at = [&](Vec2 uv) {
+        const Vec3 bottom = Lerp(corners[0].position, corners[1].position, uv.x);
+        const Vec3 top = Lerp(corners[3].position, corners[2].position, uv.x);
+        return PaintVertex{Lerp(bottom, top, uv.y), uv, corners[0].color};
+    };
+    return {at(inked.min), at({inked.max.x, inked.min.y}), at(inked.max), at({inked.min.x, inked.max.y})};
 }
 
 } // namespace
@@ -80,7 +99,9 @@ void Painter::Quad(const Sprite& sprite, const PaintQuad& corners, Blend blend) 
                      Vec4((origin + corners[2].position) / 2.0f, 1)};
     const Vec2 native = sprite.Size();
     const float scale = Ratio(PixelsPerUnit(edges), std::max(native.x, native.y));
-    Quad(rasters->RasterFor(sprite, std::min(scale, rasters->ScreenScale())), corners, blend);
+    const Raster& raster = rasters->RasterFor(sprite, std::min(scale, rasters->ScreenScale()));
+    if (IsEmpty(raster.inked)) return;
+    Quad(raster, InkedPart(corners, raster.inked), blend);
 }
 
 void Painter::TiledQuad(const Sprite& sprite, const PaintQuad& corners, Blend blend) {
