@@ -3,10 +3,12 @@
 #include "battle/Arena.h"
 #include "battle/health/DamageTextPool.h"
 #include "battle/units/BoosterTriggerDetector.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -64,6 +66,21 @@ TEST(Heroes, AHitFlashesTheHeroThatItNames) {
     RunSeconds(0.2f);
     EXPECT_EQ(lead.color, kWhite);
     EXPECT_EQ(car.emission, kBlack);
+}
+
+TEST(Enemies, AHitShowsOnTheBarAndInANumberButDoesNotFlashTheRobot) {
+    Arena arena{Standing(), HoldingFire(), Robot({6, 0, 40}), Straggler()};
+    Enemy& robot = arena.Robot(0);
+    const Material& body = robot.controllerAnim->Object().Get<MeshRenderer>().materials.front();
+    const Color color = body.color;
+    robot.TakeDamage(5, DamageType::Explosion, {}, robot.Object(), &robot);
+    EXPECT_EQ(Health(robot), 25);
+    EXPECT_THAT(ShownNumbers(), ElementsAre("-5"));
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        ASSERT_FALSE(body.emits) << "frame " << frame;
+        ASSERT_EQ(body.color, color) << "frame " << frame;
+    }
 }
 
 TEST(Enemies, WaitOutOfRangeAndChaseWithinIt) {

@@ -10,39 +10,9 @@
 namespace TavroZumbit {
 namespace {
 
-constexpr float kBlinkSeconds = 0.13f;
-/// A stream of hits makes a robot flicker, and never holds it white.
-constexpr float kSecondsBetweenBlinks = 0.24f;
-const Color kBlink{0.75f, 0.7f, 0.6f, 1};
-/// A boss is hit all the time, and fills much of the picture.
-const Color kBossBlink{0.24f, 0.18f, 0.1f, 1};
-
 constexpr float kSecondsBetweenSteps = 0.5f;
 /// A boss smokes once he is down to this share of his health.
 constexpr float kWoundedShare = 0.45f;
-
-class HitBlink final : public Component {
-public:
-    HitBlink(Ref<Enemy> enemy, Ref<MeshRenderer> body) : enemy(enemy), body(body) {}
-
-private:
-    void OnAfterFrame() override {
-        if (!enemy->healthBarManager) return;
-        const float health = enemy->healthBarManager->currentHealth;
-        sinceBlink += GameClock().delta;
-        if (health < std::exchange(lastHealth, health) && sinceBlink >= kSecondsBetweenBlinks) sinceBlink = 0;
-
-        Material& material = body->materials.front();
-        material.emits = sinceBlink < kBlinkSeconds;
-        if (material.emits)
-            material.emission = Lerp(enemy->IsBoss() ? kBossBlink : kBlink, kBlack, sinceBlink / kBlinkSeconds);
-    }
-
-    Ref<Enemy> enemy;
-    Ref<MeshRenderer> body;
-    float lastHealth = 0;
-    float sinceBlink = kSecondsBetweenBlinks;
-};
 
 class BossPresence final : public Component {
 public:
@@ -74,10 +44,6 @@ private:
 };
 
 } // namespace
-
-void AddHitBlink(Enemy& enemy, MeshRenderer& body) {
-    enemy.Object().Add<HitBlink>(enemy, body);
-}
 
 void AddBossPresence(Enemy& boss, float radius) {
     SceneObject& ring =

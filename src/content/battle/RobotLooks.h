@@ -2,14 +2,10 @@
 // How robots answer to what happens to them. None of it moves a gun or a hit box.
 
 #include "foundation/Game.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace TavroZumbit {
 
 class Enemy;
-
-/// Has the robot's body blink whenever it loses health.
-void AddHitBlink(Enemy& enemy, MeshRenderer& body);
 
 /// Gives a boss his glowing ring, his challenge and heavy tread, the smoke of his wounds and the blasts of his fall.
 void AddBossPresence(Enemy& boss, float radius);

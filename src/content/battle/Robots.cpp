@@ -65,7 +65,6 @@ void BuildRobot(SceneObject& root, const Robot& robot) {
     pieces::BlobShadow(body.Object(), Vec2{3.2f, 3.8f} * robot.radius);
     Animate(enemy, robot);
     enemy.controllerAnim->Object().Add<Entrance>([&enemy] { return enemy.controllerClass.obstacleType; });
-    AddHitBlink(enemy, body);
     if (robot.isBoss) AddBossPresence(enemy, robot.radius);
 
     // It keeps its full width up to the height of the car's gun.
