@@ -4,6 +4,7 @@
 
 #include "battle/Arena.h"
 #include "battle/weapons/gunScript.h"
+#include "platform/animation/Animator.h"
 
 namespace TavroZumbit::arena {
 namespace {
@@ -85,6 +86,37 @@ TEST(ShippedWeapons, EachHurtsWithEveryEffectSetAndLeavesNothingBehind) {
         EXPECT_LE(Use<World>().Roots().size(), rootsAtStart);
         const auto& atMuzzle = gun.allGunBarrel.front()->_gunsObj.spawnLocator->Children();
         EXPECT_THAT(atMuzzle, Each(Field(&SceneObject::name, Not(HasSubstr("Flashes")))));
+    }
+}
+
+TEST(ShippedWeapons, BulletGunsFlashAndKickButLaunchersDoNeither) {
+    using enum GunFireType;
+    for (const Shipped& shipped : ShippedWeapons()) {
+        SCOPED_TRACE(shipped.weapon->GunPrefab.name);
+        Arena arena{Duel(shipped)};
+        const GunManager& gun = *Shooter(arena, shipped.carrier).handGunObject;
+        const GunFireType type = gun._gunData->_fireType;
+        const bool launches = type == Missile || type == ThrowFire;
+        if (!launches && type != NormalFire && type != MiniGunFire) continue;
+
+        bool fired = false;
+        bool flashed = false;
+        bool kicked = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames(1);
+            fired |= !ShotsInFlight().empty();
+            for (const auto& barrel : gun.allGunBarrel) {
+                if (const auto& flare = barrel->_gunsObj.spawnLocatorMuzzleFlare) {
+                    flashed |= std::ranges::any_of(flare->Children(), [](const SceneObject* effect) {
+                        return effect->name.find("Flashes") != std::string::npos;
+                    });
+                }
+                kicked |= barrel->recoilAnimator && barrel->recoilAnimator->StateName() == "recoil";
+            }
+        }
+        EXPECT_TRUE(fired);
+        EXPECT_EQ(flashed, !launches);
+        EXPECT_EQ(kicked, !launches && gun.allGunBarrel.front()->recoilAnimator);
     }
 }
 

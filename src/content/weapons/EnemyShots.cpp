@@ -67,8 +67,8 @@ void BuildMortarRocket(SceneObject& root) {
     shots::LaunchedShot(root, kLayer, 0.7f);
     MeshRenderer& model = pieces::Mesh(root, "shot_rocket");
     model.materials.front().color = Rgb(0xFF6A60);
-    shots::AddLaunchFlash(root, {"Flashes/Cannon"});
     shots::AddWake(root, {"Wakes/Mortar"});
+    pieces::Sound(root, "shot_cannon", 0.5f);
 }
 
 void BuildMortarWake(SceneObject& root) {

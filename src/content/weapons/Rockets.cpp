@@ -19,18 +19,12 @@ std::string Name(std::string_view folder, int tier) {
 void BuildRocket(SceneObject& root, int tier) {
     shots::LaunchedShot(root, AllLayers::Bullate, 0.8f);
     pieces::Mesh(root, "shot_rocket").Object().SetLocalScale(1.25f * shots::TierScale(tier));
-    shots::AddLaunchFlash(root, {Name("Flashes", tier)});
     shots::AddWake(root, {Name("Wakes", tier)});
+    pieces::Sound(root, "shot_rocket", 0.5f);
 }
 
 void BuildWake(SceneObject& root, int tier) {
     Add(root, {shots::Exhaust(kFireColors[tier], Rgb(0xFFF4DC), 1.15f * shots::TierScale(tier))});
-}
-
-void BuildFlash(SceneObject& root, int tier) {
-    const ParticleSettings flash = Carried(Flash(kFireColors[tier], 3.4f));
-    AddOneShot(root, {Carried(Smoke(kMist, 3, 2.6f)), flash, Heart(flash)});
-    pieces::Sound(root, "shot_rocket", 0.5f);
 }
 
 void BuildBlast(SceneObject& root, int tier) {
@@ -46,7 +40,7 @@ void BuildBlast(SceneObject& root, int tier) {
 
 void AddRocketTemplates(TemplateLibrary& library) {
     const std::pair<const char*, void (*)(SceneObject&, int)> parts[] = {
-        {"Shots", BuildRocket}, {"Wakes", BuildWake}, {"Flashes", BuildFlash}, {"Impacts", BuildBlast}};
+        {"Shots", BuildRocket}, {"Wakes", BuildWake}, {"Impacts", BuildBlast}};
     for (int tier = 0; tier < shots::kTiers; ++tier) {
         for (const auto& [folder, build] : parts) {
             library.Add(Name(folder, tier), [tier, build = build](SceneObject& root) { build(root, tier); });

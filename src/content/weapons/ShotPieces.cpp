@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/weapons/gunScript.h"
-#include "platform/animation/Animator.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/TrailRenderer.h"
 #include "platform/physics/Collider.h"
@@ -15,21 +13,6 @@ namespace {
 constexpr float kFuseSeconds = 2;
 /// A wake starts this far behind its shot, which it would otherwise hide from the camera.
 constexpr float kWakeGap = 2;
-
-class LaunchFlash final : public Component {
-public:
-    explicit LaunchFlash(Template flash) : flash(std::move(flash)) {}
-
-private:
-    void OnFirstFrame() override {
-        const Ref<gunScript> barrel = Object().Get<GunFireProjectile>()._gunScript;
-        if (!barrel) return;
-        flash.Instantiate(*barrel->_gunsObj.spawnLocatorMuzzleFlare);
-        barrel->recoilAnimator->SetTrigger("recoil_trigger");
-    }
-
-    Template flash;
-};
 
 /// Draws a particle system along as an object of its own, since a shot's own particles would vanish with it.
 class Wake final : public Component {
@@ -69,10 +52,6 @@ GunFireProjectile& LaunchedShot(SceneObject& root, AllLayers layer, float radius
     shot.explodeOnTimer = true;
     shot.explosionTimer = kFuseSeconds;
     return shot;
-}
-
-void AddLaunchFlash(SceneObject& root, Template flash) {
-    root.Add<LaunchFlash>(std::move(flash));
 }
 
 void AddWake(SceneObject& root, Template wake) {

@@ -24,8 +24,6 @@ std::string TierName(std::string_view folder, std::string_view weapon, int tier)
 GunFireProjectile& FlyingShot(SceneObject& root, AllLayers layer, float radius);
 /// Makes `root` a steered shot, which blows up by itself if it has met nothing for too long.
 GunFireProjectile& LaunchedShot(SceneObject& root, AllLayers layer, float radius);
-/// Has a launched shot set off `flash` at its muzzle and kick its gun, which only bullets do by themselves.
-void AddLaunchFlash(SceneObject& root, Template flash);
 /// Has `wake` follow the shot and linger for a moment after it.
 void AddWake(SceneObject& root, Template wake);
 /// A streak over the way that the shot has covered in the last `seconds`.
