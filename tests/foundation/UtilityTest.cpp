@@ -4,6 +4,7 @@
 #include "foundation/utility/Extends.h"
 #include "foundation/utility/InterfaceData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -98,6 +99,27 @@ TEST(Buttons, KeepOnlyTheLastActionSet) {
     InterfaceData::SetEvents(button, [&] { clicks += "new"; });
     button.onClick();
     EXPECT_EQ(clicks, "new");
+}
+
+TEST(Canvases, AreRaisedWithTheirActiveChildrenNestedOnesToo) {
+    Engine engine;
+    SceneObject& panel = SceneObject::Create("Panel");
+    Canvas& root = panel.Add<Canvas>().SetSorting("UI", 3);
+    Canvas& sorted = panel.AddChild("Sorted").Add<Canvas>().SetSorting("FTUE", 5);
+    Canvas& inParentsTurn = sorted.Object().AddChild("InParentsTurn").Add<Canvas>();
+    SceneObject& hidden = panel.AddChild("Hidden");
+    Canvas& underHidden = hidden.Add<Canvas>().SetSorting("UI", 1);
+    hidden.SetActive(false);
+
+    InterfaceData::SetSortingLayer(panel, 10);
+    const auto sorting = [](const Canvas& canvas) {
+        return canvas.OverlaySorting().layer + " " + std::to_string(canvas.OverlaySorting().order);
+    };
+    EXPECT_EQ(sorting(root), "UI 13");
+    EXPECT_EQ(sorting(sorted), "FTUE 15");
+    EXPECT_TRUE(inParentsTurn.SortsItself());
+    EXPECT_EQ(sorting(inParentsTurn), "FTUE 15");
+    EXPECT_EQ(sorting(underHidden), "UI 1");
 }
 
 TEST(Chances, FollowTheirPercentage) {

@@ -3,6 +3,7 @@
 #include "foundation/utility/LogData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSorting.h"
 #include "platform/ui/Text.h"
 
 namespace TavroZumbit::Demo {
@@ -41,10 +42,11 @@ void InterfaceData::SetEvents(Button& button, Action action) {
 }
 
 void InterfaceData::SetSortingLayer(SceneObject& object, int Increment) {
-    for (Canvas* canvas : object.FindAllInChildren<Canvas>()) {
-        const Sorting sorting = canvas->OverlaySorting();
-        if (canvas->SortsItself()) canvas->SetSorting(sorting.layer, sorting.order + Increment);
-    }
+    // Each canvas starts from the sorting that it is painted with now, so a nested one stays above its parent.
+    std::vector<std::pair<Canvas*, Sorting>> canvases;
+    for (Canvas* canvas : object.FindAllInChildren<Canvas>())
+        canvases.emplace_back(canvas, CanvasSorting(canvas->Object()));
+    for (const auto& [canvas, sorting] : canvases) canvas->SetSorting(sorting.layer, sorting.order + Increment);
 }
 
 bool InterfaceData::IsAdProbabilityPositive(float index) {

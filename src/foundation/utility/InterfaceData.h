@@ -15,7 +15,8 @@ struct InterfaceData {
     static void SetTexts(Text& label, int str);
     /// Makes `action` the button's only click listener.
     static void SetEvents(Button& button, Action action);
-    /// Raises the sorting order of every canvas on the object and its active children.
+    /// Raises the sorting order of every canvas on the object and its active children. A nested canvas that was painted
+    /// in its parent's turn is given a turn of its own, raised from its parent's sorting.
     static void SetSortingLayer(SceneObject& object, int Increment);
 
     static bool IsAdEnable() { return false; }
