@@ -71,13 +71,12 @@ void GamePlayManager::FlyCameraTo(Vec3 position, Vec3 angles) {
 
 void GamePlayManager::SlideUnitsIn() {
     _gameState = GameState::PlayerMove;
+    SceneObject& lead = characterController->Object();
+    SceneObject& car = carController->Object();
+    for (SceneObject* unit : {&car, &lead}) unit->SetLocalPosition(unit->LocalPosition() - kForward * kSlideInDistance);
     characterController->zMove(1);
-    const auto slideIn = [](SceneObject& unit) {
-        unit.SetLocalPosition(unit.LocalPosition() - kForward * kSlideInDistance);
-        return tween::LocalMoveZ(unit, 0, kSlideInSeconds);
-    };
-    slideIn(characterController->Object());
-    slideIn(carController->Object()).OwnedBy(*this).Then([this] {
+    tween::LocalMoveZ(lead, 0, kSlideInSeconds);
+    tween::LocalMoveZ(car, 0, kSlideInSeconds).OwnedBy(*this).Then([this] {
         if (_gameState == GameState::PlayerMove) _gameState = GameState::CameraMove;
         CallLater(kSecondsAfterSlideIn, [this] { CheckForIntro(); });
     });
@@ -123,8 +122,10 @@ void GamePlayManager::ShowTutorialStep(int step) {
     const auto resume = [level = Ref<GamePlayManager>(this)] {
         if (!level) return;
         level->isIntroStart = false;
-        level->StartPlay();
+        const bool goesOn = !level->IsDecided();
+        if (goesOn) level->_gameState = GameState::Playing;
         StaticData::playerData.IntroId += 1;
+        if (goesOn) level->ShowProgressBar();
     };
     FTUE_Manager::instance->ShowIntro(
         step, [] {}, resume);

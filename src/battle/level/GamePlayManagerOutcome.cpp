@@ -35,13 +35,11 @@ constexpr float kVillainCaughtShare = 0.93f;
 
 void PayWin(const LevelData& level) {
     ScoreHandles& score = *ScoreHandles::instance;
-    const auto& isGameCompleted = StaticData::playerData.IsGameCompleted;
-    if (!isGameCompleted) {
+    if (!StaticData::playerData.IsGameCompleted) {
         score.AddCoins(level.CoinAmount);
         score.AddCards(level.cardType, level.cardValue);
     }
     score.UpdatelevelProgress(1);
-    if (level.LevelIndex == DDOLData::instance->maxLevelIndex()) isGameCompleted = true;
 }
 
 } // namespace
@@ -63,6 +61,8 @@ void GamePlayManager::ShowWinDialog() {
     tween::MoveZ(*AllCharacter, Root().Position().z + kRunOutDistance, kRunOutSeconds).Then([] {
         WinLossScreenUI::instance->ShowWinLossScreen();
     });
+    // The last level's own win has been paid; no later one is.
+    if (LevelData->LevelIndex == DDOLData::instance->maxLevelIndex()) StaticData::playerData.IsGameCompleted = true;
 }
 
 void GamePlayManager::ShowLossDialog() {

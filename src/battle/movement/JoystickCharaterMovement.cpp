@@ -27,7 +27,8 @@ void JoystickCharaterMovement::Move(Player& character, float deltaTime) {
 
     character.zMove(Clamp(stick.z, -kStrollBlend, kStrollBlend));
     character.xMove(Clamp(stick.x, -kStrollBlend, kStrollBlend));
-    steering::MoveGroup(_targetPosition, stick.x);
+    steering::MoveRoot(_targetPosition);
+    steering::SteerCar(stick.x, _targetPosition);
     if (stick.x != 0 && stick.z != 0) steering::DismissTutorial();
 }
 

@@ -42,10 +42,18 @@ Vec3 BoundedFromRoot(Vec3 motion) {
     return position;
 }
 
-void MoveGroup(Vec3 target, float input) {
+void SteerCar(float input, Vec3 target) {
     const GamePlayManager& level = *GamePlayManager::instance;
     if (level.carController) level.carController->CarMovement(input, target);
-    level.AllCharacter->MovePosition(target);
+}
+
+void MoveRoot(Vec3 target) {
+    GamePlayManager::instance->AllCharacter->MovePosition(target);
+}
+
+void MoveGroup(Vec3 target, float input) {
+    SteerCar(input, target);
+    MoveRoot(target);
 }
 
 void DismissTutorial() {

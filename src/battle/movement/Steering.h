@@ -24,7 +24,11 @@ std::optional<float> TouchDrag();
 void Lean(Player& character, float input);
 /// The root's position moved by `motion`, with x kept inside the segment's bounds.
 Vec3 BoundedFromRoot(Vec3 motion);
-/// Sends the root to `target`, and steers the car by `input`.
+/// Steers the car, if there is one, by `input`.
+void SteerCar(float input, Vec3 target);
+/// Sends the root to `target`.
+void MoveRoot(Vec3 target);
+/// Steers the car by `input`, then sends the root to `target`.
 void MoveGroup(Vec3 target, float input);
 /// Ends the tutorial step that shows, if any: the player has understood.
 void DismissTutorial();

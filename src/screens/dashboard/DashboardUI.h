@@ -107,6 +107,11 @@ public:
     Ref<Text> TapToContinue;
     Action AfterLevelAnimCompleteAction;
 
+private:
+    const float FillImageDelay = 0.4f;
+    const float FillAnimTime = 2.5f;
+
+public:
     Action UpgradeCallback;                     ///< The tutorial's next step, run once when a purchase has been shown.
     std::vector<Ref<FilIconImageAnim>> IconObj; ///< The icons of the latest fill.
 
@@ -193,8 +198,6 @@ private:
     void PointAtNextBattle();
     void PressBattle();
 
-    const float FillImageDelay = 0.4f;
-    const float FillAnimTime = 2.5f;
     int TotalCoins = 0; ///< As on display.
     int TotalGems = 0;
     Tween ObstacleScaleAnim; ///< The picture's running jolt.
