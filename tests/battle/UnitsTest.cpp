@@ -74,7 +74,7 @@ TEST(Enemies, AHitShowsOnTheBarAndInANumberButDoesNotFlashTheRobot) {
     const Material& body = robot.controllerAnim->Object().Get<MeshRenderer>().materials.front();
     const Color color = body.color;
     robot.TakeDamage(5, DamageType::Explosion, {}, robot.Object(), &robot);
-    EXPECT_EQ(Health(robot), 25);
+    EXPECT_FLOAT_EQ(robot.healthBarManager->healthBarForeground->fillAmount, 25.0f / 30);
     EXPECT_THAT(ShownNumbers(), ElementsAre("-5"));
     for (int frame = 0; frame < 30; ++frame) {
         RunFrames(1);
